@@ -1,0 +1,23 @@
+#include <SDL.h>
+
+#include <random>
+
+#include "app/game.h"
+#include "platform/desktop_host.h"
+#include "platform/window_loop.h"
+
+using namespace zomilo;
+
+int main(int, char**) {
+    constexpr Build kBuild = Build::ZOMILO_BUILD;
+
+    const std::unique_ptr<SdlWindow> window = SdlWindow::Open("zomilo", kBuild == Build::phone);
+    if (!window) {
+        LogError("zomilo cannot open its window: {}.", SDL_GetError());
+        return EXIT_FAILURE;
+    }
+    FileSystem files;
+    Game game(DesktopHost(files, "zomilo"), *window, {.build = kBuild, .seed = std::random_device{}()});
+    RunInWindow(game.GetEngine(), *window);
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// All that a scene or a service uses of the engine.
+
+#include "engine/anim/animator.h"
+#include "engine/art/sheet.h"
+#include "engine/audio/audio_source.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/particles.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/text_label.h"
+#include "engine/log.h"
+#include "engine/math.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
+#include "engine/random.h"
+#include "engine/system/application.h"
+#include "engine/system/input.h"
+#include "engine/system/preferences.h"
+#include "engine/system/screen.h"
+#include "engine/world/object.h"
+#include "engine/world/pool.h"
+#include "engine/world/scenes.h"
+#include "engine/world/time.h"

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/current.h"
+#include "engine/system/file_system.h"
+
+namespace zomilo {
+
+struct TimeOfDay {
+    int hour = 12;
+    int minute = 0;
+};
+
+// What the engine needs of the machine, besides a display and a sound output.
+struct Host {
+    FileSystem& files;
+    // Where the player's data is kept.
+    std::filesystem::path dataFolder;
+    // The folder of the installed game.
+    std::filesystem::path installFolder;
+    std::function<TimeOfDay()> localTime = [] { return TimeOfDay{}; };
+    std::function<bool()> internetReachable = [] { return true; };
+};
+
+class Application : public Current<Application> {
+  public:
+    explicit Application(Host host) : host_(std::move(host)) {}
+
+    FileSystem& Files() const { return host_.files; }
+    const std::filesystem::path& DataFolder() const { return host_.dataFolder; }
+    const std::filesystem::path& InstallFolder() const { return host_.installFolder; }
+    TimeOfDay LocalTime() const { return host_.localTime(); }
+    bool InternetReachable() const { return host_.internetReachable(); }
+
+    // The game ends after this frame.
+    void Quit() { quitting_ = true; }
+    bool Quitting() const { return quitting_; }
+    bool HasFocus() const { return focused_; }
+
+    // The most frames that are drawn in a second; 0 leaves it to the display. Logic always runs at 60.
+    int targetFrameRate = 0;
+
+  private:
+    friend class Engine;
+
+    Host host_;
+    bool quitting_ = false;
+    bool focused_ = true;
+};
+
+}  // namespace zomilo

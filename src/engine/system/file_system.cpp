@@ -1,0 +1,72 @@
+#include "engine/system/file_system.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace zomilo {
+
+bool FileSystem::Exists(const Path& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+bool FileSystem::CreateFolder(const Path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return !error;
+}
+
+std::optional<std::string> FileSystem::Read(const Path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    std::string bytes;
+    char buffer[16384];
+    ssize_t count = 0;
+    while ((count = read(descriptor, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
+        if (count > 0) bytes.append(buffer, size_t(count));
+    }
+    close(descriptor);
+    return count == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+bool FileSystem::Write(const Path& file, std::string_view bytes) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) break;
+        if (count > 0) bytes.remove_prefix(size_t(count));
+    }
+    const bool written = bytes.empty() && Flush(descriptor);
+    return close(descriptor) == 0 && written;
+}
+
+bool FileSystem::Flush(int descriptor) { return fsync(descriptor) == 0; }
+
+bool FileSystem::Move(const Path& from, const Path& to) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
+bool FileSystem::Delete(const Path& file) {
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    return !error;
+}
+
+bool FileSystem::WriteAtomically(const Path& file, std::string_view bytes) {
+    const Path temporary = Path(file) += ".tmp";
+    if (Write(temporary, bytes) && Move(temporary, file)) return true;
+    Delete(temporary);
+    return false;
+}
+
+bool FileSystem::Copy(const Path& from, const Path& to) {
+    const std::optional<std::string> bytes = Read(from);
+    return bytes && WriteAtomically(to, *bytes);
+}
+
+}  // namespace zomilo

@@ -1,0 +1,63 @@
+#include "platform/window_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/draw/renderer.h"
+#include "platform/sdl_devices.h"
+#include "platform/sdl_rasterizer.h"
+#include "platform/sdl_speakers.h"
+
+namespace zomilo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr double kStep = 1.0 / Time::kFramesPerSecond;
+// After a stall the game makes up for this much at most, and drops the rest.
+constexpr double kLongestCatchUp = 5 * kStep;
+// A drawn frame takes at least this part of the display's. With vsync the display paces the loop and this never
+// bites; without, it keeps the loop from spinning.
+constexpr double kShortestFrame = 0.9;
+constexpr int kRasterThreads = 3;
+
+Seconds DisplayFrame() {
+    const int target = Application::Get().targetFrameRate;
+    const int refresh = Screen::Get().CurrentResolution().refreshRate;
+    return Seconds(1.0 / (target > 0 ? std::min(target, refresh) : refresh));
+}
+
+}  // namespace
+
+void RunInWindow(Engine& engine, SdlWindow& window) {
+    SdlDevices devices(engine, window);
+    SdlSpeakers speakers;
+    SdlRasterizer rasterizer;
+    Renderer renderer(window.GetCanvas(), rasterizer, kRasterThreads);
+    engine.picturesReady = [&renderer] { return renderer.Prepare(); };
+
+    // Seconds that have passed and that logic has not run yet.
+    double owed = kStep;
+    for (Clock::time_point last = Clock::now(); !Application::Get().Quitting();) {
+        const Clock::time_point start = Clock::now();
+        owed = std::min(owed + Seconds(start - std::exchange(last, start)).count(), kLongestCatchUp);
+
+        devices.Poll();
+        for (; owed >= kStep && !Application::Get().Quitting(); owed -= kStep) {
+            engine.Step();
+            renderer.Capture();
+            speakers.Update(Audio::Get().Voices());
+        }
+        if (Screen::Get().Height() > 0) {
+            renderer.Draw(float(owed / kStep));
+            window.Present();
+        }
+        std::this_thread::sleep_until(start + DisplayFrame() * kShortestFrame);
+    }
+
+    engine.picturesReady = [] { return true; };
+    engine.Shutdown();
+}
+
+}  // namespace zomilo

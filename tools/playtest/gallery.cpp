@@ -1,0 +1,43 @@
+#include "playtest/gallery.h"
+
+#include "engine/log.h"
+#include "playtest/arguments.h"
+
+namespace zomilo {
+namespace {
+
+constexpr int kPageWidth = 1600;
+
+std::vector<GalleryPage> AllPages() {
+    const std::vector<std::vector<GalleryPage>> chapters = {
+        // One line a chapter.
+    };
+    std::vector<GalleryPage> pages;
+    for (const auto& chapter : chapters) pages.insert(pages.end(), chapter.begin(), chapter.end());
+    return pages;
+}
+
+bool Names(const std::string& name, const GalleryPage& page) {
+    return page.name == name || page.name.starts_with(name + '-');
+}
+
+}  // namespace
+
+void WriteGallery(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+    const std::vector<GalleryPage> pages = AllPages();
+    for (const std::string& name : names) {
+        const bool known = std::ranges::any_of(pages, [&](const GalleryPage& page) { return Names(name, page); });
+        Require(known, fmt::format("the gallery has no page \"{}\"", name));
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    for (const GalleryPage& page : pages) {
+        const auto wanted = [&](const std::string& name) { return Names(name, page); };
+        if (!names.empty() && std::ranges::none_of(names, wanted)) continue;
+        ContactSheet sheet(kPageWidth);
+        page.fill(sheet);
+        Require(sheet.Save(folder / (page.name + ".png")), page.name + ".png could not be written");
+    }
+}
+
+}  // namespace zomilo

@@ -1,0 +1,73 @@
+#include <iostream>
+
+#include "playtest/arguments.h"
+#include "playtest/gallery.h"
+#include "playtest/script.h"
+
+namespace zomilo {
+namespace {
+
+constexpr const char* kUsage = R"(usage:
+  playtest [--seed N] [--data DIR] [--build phone|desktop|store] [--screen WxH] < script
+  playtest gallery DIR [SCENE...]
+  playtest sheet SHEET OUT.png [SYMBOL...]
+docs/playtest.md describes them.)";
+
+glm::ivec2 ParseSize(const std::string& word) {
+    const size_t cross = word.find('x');
+    Require(cross != std::string::npos, "a screen size is WxH");
+    const glm::ivec2 size{Arguments::Parse<int>(word.substr(0, cross)), Arguments::Parse<int>(word.substr(cross + 1))};
+    Require(size.x > 0 && size.y > 0 && size.x <= 16384 && size.y <= 16384, "no screen has that size");
+    return size;
+}
+
+Session::Options ReadOptions(Arguments& words) {
+    Session::Options options;
+    while (!words.Empty() && words.Peek().starts_with("--")) {
+        switch (words.Choice({"--seed", "--data", "--build", "--screen"})) {
+            case 0: options.game.seed = words.Number<uint64_t>(); break;
+            case 1: options.data = words.Word(); break;
+            case 2: options.game.build = Build(words.Choice({"phone", "desktop", "store"})); break;
+            default: options.screen = ParseSize(words.Word());
+        }
+    }
+    return options;
+}
+
+void RunReport(Arguments& words) {
+    const std::string report = words.Word();
+    if (report == "gallery") {
+        const std::string folder = words.Word();
+        WriteGallery(folder, words.Rest());
+    } else if (report == "sheet") {
+        const std::string sheet = words.Word();
+        const std::string file = words.Word();
+        Require(DrawSheet(sheet, words.Rest(), file), "the picture could not be written");
+    } else {
+        throw Failure(kUsage);
+    }
+    words.End();
+    Require(LoggedErrors() == 0, "errors were logged");
+}
+
+bool Run(Arguments words) {
+    const Session::Options options = ReadOptions(words);
+    if (!words.Empty()) {
+        RunReport(words);
+        return true;
+    }
+    Session session(options);
+    return RunScript(session, std::cin, std::cout);
+}
+
+}  // namespace
+}  // namespace zomilo
+
+int main(int argc, char** argv) {
+    try {
+        return zomilo::Run({argv + 1, argv + argc}) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const zomilo::Failure& failure) {
+        zomilo::LogError("playtest: {}", failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,101 @@
+#include "playtest/session.h"
+
+namespace zomilo {
+namespace {
+
+// Frames for which random play keeps to one choice.
+constexpr int kShortestStretch = 3;
+constexpr int kLongestStretch = 30;
+
+Control ControlOf(Button button) {
+    constexpr Control kControls[] = {Control::leftArrow, Control::rightArrow, Control::enter,
+                                     Control::backspace, Control::escape,     Control::padStart};
+    return kControls[int(button)];
+}
+
+VirtualDisplay DisplayOfSize(glm::ivec2 size) {
+    VirtualDisplay display;
+    display.size = size;
+    // A desktop build's first start takes the whole monitor, and must still have the size that was asked for.
+    display.monitor = {size.x, size.y};
+    return display;
+}
+
+}  // namespace
+
+Session::Session(Options options)
+    : dataFolder_(options.data.empty() ? throwaway_.Path() / "data" : options.data),
+      display_(DisplayOfSize(options.screen)),
+      random_(options.game.seed ^ 0x5eed),
+      game_({.files = options.files ? *options.files : files_,
+             .dataFolder = dataFolder_,
+             .installFolder = throwaway_.Path() / "game"},
+            display_, options.game) {}
+
+void Session::Step(int frames) {
+    for (int i = 0; i < frames; ++i) game_.Step();
+}
+
+bool Session::WaitFor(const std::function<bool()>& condition, float seconds) {
+    for (int left = FramesIn(seconds); !condition(); --left) {
+        if (left <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void Session::Hold(Button button, bool held) { Input::Get().Set(ControlOf(button), held); }
+
+void Session::Press(Button button) {
+    Hold(button);
+    Step(2);
+    Release(button);
+    Step(2);
+}
+
+void Session::TouchAt(Vec2 pixel) { Input::Get().PutFinger(0, FromTopLeft(pixel)); }
+
+void Session::LiftAt(Vec2 pixel) { Input::Get().LiftFinger(0, FromTopLeft(pixel)); }
+
+void Session::Tap(Vec2 pixel) {
+    TouchAt(pixel);
+    Step(2);
+    LiftAt(pixel);
+    Step(2);
+}
+
+void Session::PlayRandomly(float seconds) {
+    for (int left = FramesIn(seconds); left > 0;) {
+        // Of eight: three left, three right, one both and one neither.
+        const int choice = random_.Int(0, 8);
+        Hold(Button::left, choice <= 3);
+        Hold(Button::right, choice >= 3 && choice <= 6);
+        const int stretch = std::min(left, random_.Int(kShortestStretch, kLongestStretch + 1));
+        Step(stretch - 1);
+        Release(Button::left);
+        Release(Button::right);
+        Step();
+        left -= stretch;
+    }
+}
+
+Renderer& Session::GetRenderer() {
+    if (!studio_) studio_ = std::make_unique<Studio>();
+    return studio_->renderer;
+}
+
+const Image& Session::Draw() {
+    GetRenderer().Capture();
+    GetRenderer().Draw();
+    return studio_->canvas.Frame();
+}
+
+Image Session::DrawField() {
+    const Image& frame = Draw();
+    const int side = std::min(frame.width, frame.height);
+    Image field(side, side);
+    for (int y = 0; y < side; ++y) std::copy_n(frame.Row(y) + (frame.width - side) / 2, side, field.Row(y));
+    return field;
+}
+
+}  // namespace zomilo
