@@ -16,7 +16,7 @@ constexpr const char* kIndent = "  ";
 constexpr std::string_view kBinarySignature = "ZMO1";
 constexpr std::size_t kCountBytes = 4;
 
-/// Least significant byte first.
+// Least significant byte first.
 void AppendCount(std::string& bytes, std::size_t count) {
     for (std::size_t i = 0; i < kCountBytes; ++i) bytes += static_cast<char>((count >> (8 * i)) & 0xFF);
 }
@@ -26,7 +26,7 @@ void AppendText(std::string& bytes, std::string_view text) {
     bytes += text;
 }
 
-/// Takes counts and texts off the front of some bytes. Once they run out, everything reads as zero or empty.
+// Takes counts and texts off the front of some bytes. Once they run out, everything reads as zero or empty.
 class BinaryReader {
   public:
     explicit BinaryReader(std::string_view bytes) : rest_(bytes) {}

@@ -8,7 +8,7 @@
 
 namespace zomilo {
 
-/// What was read, or why nothing was.
+// What was read, or why nothing was.
 template <typename T>
 struct Parsed {
     std::optional<T> value;
@@ -18,7 +18,7 @@ struct Parsed {
     static Parsed Success(T read) { return {std::move(read), {}}; }
 };
 
-/// A save record with every value as text: the step between the record and either of its stored forms.
+// A save record with every value as text: the step between the record and either of its stored forms.
 struct Document {
     struct Element {
         std::string name;
@@ -29,11 +29,11 @@ struct Document {
     std::vector<Element> elements;
 };
 
-/// The form of the files on the device and of the cloud slots.
+// The form of the files on the device and of the cloud slots.
 std::string ToXml(const Document& document);
 Parsed<Document> FromXml(std::string_view text);
 
-/// The form of the files in the store's remote storage.
+// The form of the files in the store's remote storage.
 std::string ToBinary(const Document& document);
 Parsed<Document> FromBinary(std::string_view bytes);
 

@@ -2,27 +2,27 @@
 
 namespace zomilo {
 
-/// The kind of the current or last run; `none` until the first one starts.
+// The kind of the current or last run; `none` until the first one starts.
 enum class Mode { none, normal, endless, survival };
 
 inline constexpr int kMaxLevel = 3;
 
-/// A difficulty level from 0 to kMaxLevel that marbles raise and hits lower. The mode chooses the thresholds.
+// A difficulty level from 0 to kMaxLevel that marbles raise and hits lower. The mode chooses the thresholds.
 class GameLevel {
   public:
-    /// The level to play at: 0 while experience is ignored.
+    // The level to play at: 0 while experience is ignored.
     int GetLevel() const { return ignoreXp ? 0 : level; }
     int GetActualLevel() const { return level; }
     int GetXp() const { return xp; }
 
-    /// Ignores a value that is not a level.
+    // Ignores a value that is not a level.
     void SetLevel(int newLevel);
     void SetXp(int newXp, Mode mode);
-    /// A marble was caught.
+    // A marble was caught.
     void AddXp(Mode mode);
-    /// The player was hit.
+    // The player was hit.
     void ReduceXp(Mode mode);
-    /// A minigame's first play in a normal run is at level 0 and neither earns nor costs experience.
+    // A minigame's first play in a normal run is at level 0 and neither earns nor costs experience.
     void IgnoreXp(bool ignore) { ignoreXp = ignore; }
 
   private:

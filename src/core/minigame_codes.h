@@ -7,19 +7,19 @@
 
 namespace zomilo {
 
-/// Every minigame by its code, which is also the name of its scene. The order is that of the save record.
+// Every minigame by its code, which is also the name of its scene. The order is that of the save record.
 inline constexpr auto kMinigameCodes = std::to_array<std::string_view>({
     "MTO", "SQD", "PLU", "CNN", "CBL", "BAT", "SPR", "BAL", "GOT", "PPR", "SNW", "MNK", "ZIP", "FTL", "SQR", "FLA",
     "FRO", "PNG", "SEA", "SWO", "BEE", "DUC", "CRA", "WGN", "SHI", "HEL", "RAT", "PLA", "SNK", "SKI", "BWL", "TOP",
 });
 inline constexpr int kMinigameCount = kMinigameCodes.size();
 
-/// The position of `code` in kMinigameCodes, or kMinigameCount for any other text ("NOT", "MIX" and "MAX" too).
+// The position of `code` in kMinigameCodes, or kMinigameCount for any other text ("NOT", "MIX" and "MAX" too).
 constexpr int MinigameIndex(std::string_view code) {
     return static_cast<int>(std::ranges::find(kMinigameCodes, code) - kMinigameCodes.begin());
 }
 
-/// One value per minigame, looked up by code. Iterating gives the values in the order of kMinigameCodes.
+// One value per minigame, looked up by code. Iterating gives the values in the order of kMinigameCodes.
 template <typename T>
 class PerMinigame {
   public:
@@ -28,7 +28,7 @@ class PerMinigame {
 
     static constexpr bool contains(std::string_view code) { return MinigameIndex(code) < kMinigameCount; }
 
-    /// Throws std::out_of_range for a code that the table does not contain.
+    // Throws std::out_of_range for a code that the table does not contain.
     T& operator[](std::string_view code) { return values_.at(static_cast<std::size_t>(MinigameIndex(code))); }
     const T& operator[](std::string_view code) const {
         return values_.at(static_cast<std::size_t>(MinigameIndex(code)));

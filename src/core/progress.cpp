@@ -16,7 +16,7 @@ constexpr int kStoryLevelAfterFirstEnding = 2;
 
 constexpr int kAllSkins = kSkinCount * kMinigameCount;
 
-/// The percentage points that `have` out of `total` earn in a category that is worth `weight`.
+// The percentage points that `have` out of `total` earn in a category that is worth `weight`.
 float Points(int have, int total, int weight) { return static_cast<float>(have * weight) / static_cast<float>(total); }
 
 }  // namespace

@@ -11,10 +11,10 @@
 
 namespace zomilo {
 
-/// A list in one of the forms of core/value_text.h.
+// A list in one of the forms of core/value_text.h.
 using ListText = std::optional<std::string>;
 
-/// The members whose element names begin with a minigame's code.
+// The members whose element names begin with a minigame's code.
 struct MinigameRecord {
     ListText skins;
     std::optional<int> pieces;
@@ -25,7 +25,7 @@ struct MinigameRecord {
     bool operator==(const MinigameRecord&) const = default;
 };
 
-/// What both versions of the profile record hold.
+// What both versions of the profile record hold.
 struct ProfileRecord {
     int profileNumber = 0;
     int gameLevel = 0;
@@ -44,7 +44,7 @@ struct ProfileRecord {
     ListText recentCinematics;
     ListText MIX_scores;
     ListText MAX_scores;
-    /// In the order of kAchievementFlags.
+    // In the order of kAchievementFlags.
     std::array<int, kAchievementFlags.size()> achievements{};
     ListText playedMinigames;
     PerMinigame<MinigameRecord> minigames;
@@ -52,22 +52,22 @@ struct ProfileRecord {
     bool operator==(const ProfileRecord&) const = default;
 };
 
-/// The profile record.
+// The profile record.
 struct SaveDataV2 : ProfileRecord {
     float slotsProgress = 0.0f;
 
     bool operator==(const SaveDataV2&) const = default;
 };
 
-/// The profile record of version 1, read only to convert it.
+// The profile record of version 1, read only to convert it.
 struct SaveData : ProfileRecord {
     int pckLightsLevel = 0;
 };
 
-/// The save counter starts again at 0 after this.
+// The save counter starts again at 0 after this.
 inline constexpr int kMaxTimesSaved = 3599940;
 
-/// The pointer record: the profile to load at start-up, and how often this device's game has been saved.
+// The pointer record: the profile to load at start-up, and how often this device's game has been saved.
 struct DefaultSave {
     int defaultSave = 0;
     int timesSaved = 0;
@@ -76,13 +76,13 @@ struct DefaultSave {
 Document ToDocument(const SaveDataV2& record);
 Document ToDocument(const DefaultSave& record);
 
-/// Reads one of the three records. Fails when the root has another name or a number is not one; skips unknown elements.
+// Reads one of the three records. Fails when the root has another name or a number is not one; skips unknown elements.
 template <typename Record>
 Parsed<Record> FromDocument(const Parsed<Document>& document);
 
 SaveDataV2 SaveDataToSaveDataV2(const SaveData& datav1);
 
-/// Reads a profile record of either version from XML.
+// Reads a profile record of either version from XML.
 std::optional<SaveDataV2> ProfileFromXml(std::string_view text);
 
 }  // namespace zomilo

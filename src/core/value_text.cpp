@@ -13,7 +13,7 @@ constexpr std::string_view kComma = ",";
 constexpr std::string_view kUnderscore = "_";
 constexpr std::string_view kWhitespace = " \t\r\n";
 
-/// XML Schema allows whitespace around a number and a plus sign before it.
+// XML Schema allows whitespace around a number and a plus sign before it.
 template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(kWhitespace), text.size()));

@@ -11,19 +11,19 @@ namespace {
 // For the counters that have no limit of their own: far out of reach, and far from overflowing.
 constexpr int kMaxCounter = 1'000'000'000;
 
-/// The decoded list, or an empty one when the member is missing or does not decode.
+// The decoded list, or an empty one when the member is missing or does not decode.
 template <typename Value>
 std::vector<Value> Decode(const ListText& text, std::optional<std::vector<Value>> (*decoder)(std::string_view)) {
     return text ? decoder(*text).value_or(std::vector<Value>{}) : std::vector<Value>{};
 }
 
-/// Fills a table of fixed meaning, unless the list is too short for it.
+// Fills a table of fixed meaning, unless the list is too short for it.
 template <typename Value, std::size_t N>
 void FillWhole(std::array<Value, N>& table, const std::vector<Value>& list) {
     if (list.size() >= N) std::copy_n(list.begin(), N, table.begin());
 }
 
-/// Fills a table of tracks, whose number may have changed since the save. Tracks beyond the list get 0 or false.
+// Fills a table of tracks, whose number may have changed since the save. Tracks beyond the list get 0 or false.
 template <typename Value>
 void FillTracks(std::array<Value, kTrackCount>& table, std::vector<Value> list) {
     if (list.empty()) return;

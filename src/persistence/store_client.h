@@ -9,9 +9,9 @@
 
 namespace zomilo {
 
-/// The desktop store's client: remote storage, achievements and the overlay.
-///
-/// Nothing but the two build checks may be called before Init has succeeded. Callbacks run inside RunCallbacks only.
+// The desktop store's client: remote storage, achievements and the overlay.
+//
+// Nothing but the two build checks may be called before Init has succeeded. Callbacks run inside RunCallbacks only.
 class StoreClient {
   public:
     using GameId = std::uint64_t;
@@ -25,7 +25,7 @@ class StoreClient {
     struct UserAchievementStored {
         GameId game = 0;
         std::string name;
-        /// Both 0 when the achievement was unlocked outright.
+        // Both 0 when the achievement was unlocked outright.
         int currentProgress = 0;
         int maxProgress = 0;
     };
@@ -55,9 +55,9 @@ class StoreClient {
     // The user's stats. The two requests return whether they were sent.
     virtual bool RequestCurrentStats() = 0;
     virtual bool StoreStats() = 0;
-    /// No value for an achievement that the store does not know.
+    // No value for an achievement that the store does not know.
     virtual std::optional<bool> GetAchievement(std::string_view name) = 0;
-    /// `key` is "name" or "desc".
+    // `key` is "name" or "desc".
     virtual std::string GetAchievementDisplayAttribute(std::string_view name, std::string_view key) = 0;
     virtual void SetAchievement(std::string_view name) = 0;
 };

@@ -1,0 +1,64 @@
+#include "core/save_records.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/value_text.h"
+
+namespace zomilo {
+namespace {
+
+TEST(SaveRecords, AnAbsentMemberIsToldFromAnEmptyOneAndFromZero) {
+    const auto record = ProfileFromXml(
+        "<SaveDataV2><playedMinigames/><SQD_pieces>0</SQD_pieces><marbles> +12\n</marbles><new>?</new></SaveDataV2>");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->marbles, 12);
+    EXPECT_EQ(record->playedMinigames, "");
+    EXPECT_EQ(record->unlockedMinigames, std::nullopt);
+    EXPECT_EQ(record->minigames["SQD"].pieces, 0);
+    EXPECT_EQ(record->minigames["MTO"].pieces, std::nullopt);
+
+    EXPECT_EQ(ProfileFromXml(ToXml(ToDocument(*record))), record);
+    EXPECT_EQ(FromDocument<SaveDataV2>(FromBinary(ToBinary(ToDocument(*record)))).value, record);
+}
+
+TEST(SaveRecords, ABrokenDocumentFailsAsAWhole) {
+    for (const char* text : {
+             "",
+             "not a document",
+             "<SaveDataV2><marbles>3</marbles>",
+             "<DefaultSave><defaultSave>1</defaultSave></DefaultSave>",
+             "<SaveDataV2><marbles>3.5</marbles></SaveDataV2>",
+             "<SaveDataV2><marbles/></SaveDataV2>",
+             "<SaveDataV2><jackpots>2147483648</jackpots></SaveDataV2>",
+             "<SaveDataV2><slotsProgress>0,5</slotsProgress></SaveDataV2>",
+         }) {
+        EXPECT_FALSE(ProfileFromXml(text)) << text;
+    }
+}
+
+TEST(SaveRecords, ABinaryRecordCutShortNeverReads) {
+    const std::string bytes = ToBinary(ToDocument(DefaultSave{3, 57}));
+    EXPECT_EQ(FromDocument<DefaultSave>(FromBinary(bytes)).value.value().timesSaved, 57);
+    for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(FromBinary(bytes.substr(0, size)).value);
+}
+
+TEST(SaveRecords, FloatsReadBackExactly) {
+    const std::pair<float, const char*> cases[] = {
+        {0.0f, "0"},
+        {-3.0f, "-3"},
+        {0.76000005f, "0.76000005"},
+        {1e-7f, "1E-07"},
+        {-std::numeric_limits<float>::infinity(), "-INF"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FloatToString(value), text);
+        EXPECT_EQ(ParseFloat(text), value);
+    }
+    EXPECT_TRUE(std::isnan(ParseFloat("NaN").value()));
+}
+
+}  // namespace
+}  // namespace zomilo
