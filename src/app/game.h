@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/build.h"
+#include "app/clients.h"
 #include "engine/engine.h"
 
 namespace zomilo {
@@ -9,6 +10,7 @@ namespace zomilo {
 struct GameOptions {
     Build build = Build::phone;
     uint64_t seed = 1;
+    Clients clients = FolderClients();
 };
 
 // The whole game, at its boot scene: what the executables, playtest and the tests all run.

@@ -17,7 +17,8 @@ int main(int, char**) {
         return EXIT_FAILURE;
     }
     FileSystem files;
-    Game game(DesktopHost(files, "zomilo"), *window, {.build = kBuild, .seed = std::random_device{}()});
+    Game game(DesktopHost(files, "zomilo"), *window,
+              {.build = kBuild, .seed = std::random_device{}(), .clients = ClientsFromEnvironment()});
     RunInWindow(game.GetEngine(), *window);
     return EXIT_SUCCESS;
 }

@@ -64,8 +64,8 @@ struct SaveData : ProfileRecord {
     int pckLightsLevel = 0;
 };
 
-// The save counter starts again at 0 after this.
 inline constexpr int kMaxTimesSaved = 3599940;
+constexpr int NextTimesSaved(int timesSaved) { return timesSaved < kMaxTimesSaved ? timesSaved + 1 : 0; }
 
 // The pointer record: the profile to load at start-up, and how often this device's game has been saved.
 struct DefaultSave {

@@ -30,6 +30,10 @@ class StoreClient {
         int maxProgress = 0;
     };
 
+    using WarningHook = std::function<void(int severity, std::string_view text)>;
+    template <class Message>
+    using Callback = std::function<void(const Message&)>;
+
     virtual ~StoreClient() = default;
 
     virtual bool CheckStructurePacking() const = 0;
@@ -40,10 +44,10 @@ class StoreClient {
     virtual GameId GetGameId() const = 0;
 
     // Each replaces the callback registered before; an empty function removes it.
-    virtual void SetWarningMessageHook(std::function<void(int severity, std::string_view text)> hook) = 0;
-    virtual void OnGameOverlayActivated(std::function<void(bool active)> callback) = 0;
-    virtual void OnUserStatsReceived(std::function<void(const UserStatsReceived&)> callback) = 0;
-    virtual void OnUserAchievementStored(std::function<void(const UserAchievementStored&)> callback) = 0;
+    virtual void SetWarningMessageHook(WarningHook hook) = 0;
+    virtual void OnGameOverlayActivated(Callback<bool> callback) = 0;
+    virtual void OnUserStatsReceived(Callback<UserStatsReceived> callback) = 0;
+    virtual void OnUserAchievementStored(Callback<UserAchievementStored> callback) = 0;
 
     // Remote storage. A write replaces the file whole or not at all.
     virtual bool FileExists(std::string_view name) = 0;

@@ -51,11 +51,12 @@ void RunReport(Arguments& words) {
 }
 
 bool Run(Arguments words) {
-    const Session::Options options = ReadOptions(words);
+    Session::Options options = ReadOptions(words);
     if (!words.Empty()) {
         RunReport(words);
         return true;
     }
+    options.game.clients = ClientsFromEnvironment();
     Session session(options);
     return RunScript(session, std::cin, std::cout);
 }

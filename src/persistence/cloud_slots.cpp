@@ -1,0 +1,54 @@
+#include "persistence/cloud_slots.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/save_records.h"
+#include "core/value_text.h"
+
+namespace zomilo {
+namespace {
+
+constexpr std::string_view kCounterMark = "-timesSaved-";
+constexpr std::string_view kProfileMark = "<profileNumber>";
+
+}  // namespace
+
+std::string SlotName(int slot) { return fmt::format("save{}", slot); }
+
+std::string DefaultSlotText(int timesSaved, std::string_view profileText) {
+    return fmt::format("{}{}{}", timesSaved, kCounterMark, profileText);
+}
+
+std::optional<DefaultSlot> ParseDefaultSlot(std::string_view text, std::string& log) {
+    DefaultSlot slot;
+    const std::vector<std::string_view> parts = Split(text, kCounterMark);
+    if (!parts[0].empty()) log += "timesSaved.Length > 0-";
+    if (const std::optional<int> count = ParseInt(parts[0])) {
+        log += "isN-";
+        slot.timesSaved = std::clamp(*count, 0, kMaxTimesSaved);
+    }
+
+    const bool marked = parts.size() > 1;
+    log += marked ? "aS.Length > 1-" : "aS.Length < 1-";
+    slot.profileText = parts[marked ? 1 : 0];
+
+    const bool numbered = slot.profileText.find(kProfileMark) != std::string::npos;
+    log += numbered ? "aS.Length2 > 1-" : "aS.Length2 < 1-";
+    const std::optional<int> profile = ProfileOf(slot.profileText);
+    if (!profile) return std::nullopt;
+
+    log += "aS.Length3 > 1-";
+    slot.profile = *profile;
+    return slot;
+}
+
+std::optional<int> ProfileOf(std::string_view text) {
+    if (!text.starts_with('<')) return std::nullopt;
+    const std::optional<SaveDataV2> record = ProfileFromXml(text);
+    if (!record || !IsProfile(record->profileNumber)) return std::nullopt;
+    return record->profileNumber;
+}
+
+}  // namespace zomilo

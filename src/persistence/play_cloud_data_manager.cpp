@@ -1,0 +1,279 @@
+#include "persistence/play_cloud_data_manager.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/global_control.h"
+#include "engine/runtime.h"
+#include "persistence/saving_icons_controller.h"
+
+namespace zomilo {
+namespace {
+
+constexpr int kMaxRetries = 3;
+
+}  // namespace
+
+PlayCloudDataManager::PlayCloudDataManager(CloudClient& client, bool googlePlay)
+    : client_(client), googlePlay(googlePlay) {}
+
+void PlayCloudDataManager::Awake() {
+    playCloudDataManager = this;
+    if (googlePlay) {
+        InitiatePlayGames();
+    } else {
+        Log("zmo- googlePlay bool disabled");
+        GoOffline("no playGames-");
+    }
+}
+
+void PlayCloudDataManager::Start() {
+    if (googlePlay) Login();
+}
+
+void PlayCloudDataManager::Update() {
+    const bool merging = defaultSaveLoaded && !initialDataLoaded;
+    if (merging && (mergeWait_ += Time::UnscaledDelta()) > kWaitLimit) ManageAbortAuthentication();
+    if (!abortCloud && !isProcessing) AdvanceQueue();
+}
+
+// Signing in.
+
+void PlayCloudDataManager::InitiatePlayGames() {
+    client_.Activate();
+    Log("zmo- playGames initiated");
+    log += "playGames initiated-";
+}
+
+void PlayCloudDataManager::Login() {
+    if (!Application::Get().InternetReachable()) {
+        Log("zmo- Can't reach internet.");
+        return GoOffline("no reachability _ ");
+    }
+    try {
+        if (!client_.IsInstalled()) {
+            Log("zmo- playGames not installed");
+            return GoOffline("playGames not installed-");
+        }
+    } catch (const std::exception& exception) {
+        Log("zmo- launch exception 2: {}", exception.what());
+        return GoOffline("launchIntentException2-");
+    }
+    client_.Authenticate(UnlessAbandoned([this](bool success) { OnAuthenticated(success); }));
+}
+
+void PlayCloudDataManager::OnAuthenticated(bool success) {
+    authenticationFinished = true;
+    if (!success) {
+        Log("zmo- GooglePlay authentication failed.");
+        return GoOffline("autenthication failed-");
+    }
+    log += "authentication succeeded-";
+    Log("zmo- GooglePlay authentication succeded.");
+    loginStatus = LoginStatus::signedIn;
+    LoadDefaultSave();
+}
+
+void PlayCloudDataManager::GoOffline(std::string_view token) {
+    log += token;
+    loginStatus = LoginStatus::offline;
+    defaultSaveLoaded = initialDataLoaded = true;
+}
+
+bool PlayCloudDataManager::SignedIn() const {
+    return loginStatus == LoginStatus::signedIn && client_.IsAuthenticated();
+}
+
+void PlayCloudDataManager::ManageAbortAuthentication() {
+    abortCloud = true;
+    ClearQueue();
+    EndOperation();
+    if (savingIconsController) savingIconsController->ShowCloudError();
+    Log("zmo- Abort cloud.");
+    GoOffline("abort cloud-");
+    if (!authenticationFinished) log += "abort authentication-";
+}
+
+void PlayCloudDataManager::UnlockAchievements() {
+    if (loginStatus != LoginStatus::signedIn) return;
+    for (const auto& [id, flag] : kAchievementFlags) {
+        if (globalControl->*flag) client_.UnlockAchievement(id);
+    }
+}
+
+// The queue.
+
+void PlayCloudDataManager::ManageLocalSave(int saveFile, std::string data, int t_timesSaved) {
+    if (abortCloud) return;
+    if (dontUploadDefaultSave) savedDuringMerge_.insert(saveFile);
+    if (uploadSave || updateDefaultSave) return;
+    dataToUpload = std::move(data);
+    saveToUpload = saveFile;
+    timesSaved = t_timesSaved;
+    uploadSave = true;
+}
+
+void PlayCloudDataManager::UpdateDefaultSave(std::string data, int t_timesSaved) {
+    if (abortCloud || uploadSave || updateDefaultSave || dontUploadDefaultSave) return;
+    dataToUpload = std::move(data);
+    saveToUpload = kDefaultSlot;
+    timesSaved = t_timesSaved;
+    updateDefaultSave = true;
+}
+
+void PlayCloudDataManager::ClearQueue() {
+    uploadSave = updateDefaultSave = false;
+    startLoadAll = loadingAll = dontUploadDefaultSave = false;
+    initialDataLoaded = defaultSaveLoaded;
+}
+
+void PlayCloudDataManager::AdvanceQueue() {
+    if (startLoadAll) {
+        BeginMerge();
+    } else if (loadingAll) {
+        AdvanceMerge();
+    } else if (uploadSave) {
+        log += "uploadSave-";
+        Save(saveToUpload, dataToUpload);
+        uploadSave = false;
+        updateDefaultSave = true;
+    } else if (updateDefaultSave) {
+        log += "updateDefaultSave-";
+        Save(kDefaultSlot, DefaultSlotText(timesSaved, dataToUpload));
+        updateDefaultSave = false;
+    }
+}
+
+void PlayCloudDataManager::EndOperation() {
+    isProcessing = false;
+    if (savingIconsController) savingIconsController->HideCloud();
+}
+
+// Reading a slot. A read that fails says nothing about what the slot holds, so that nothing may be written after it:
+// the cloud is given up, and the next start tries again.
+
+void PlayCloudDataManager::LoadDefaultSave() {
+    log += "loadDefaultSave_-";
+    loadingDefaultSave = true;
+    m_saveFileName = SlotName(kDefaultSlot);
+    LoadFromCloud();
+}
+
+void PlayCloudDataManager::LoadFile(std::string name) {
+    log += fmt::format("loadFile:{}-", name);
+    m_saveFileName = std::move(name);
+    LoadFromCloud();
+}
+
+void PlayCloudDataManager::LoadFromCloud() {
+    if (abortCloud) return;
+    Log("zmo- GooglepLay loadFromCloud");
+    log += "loadFromCloud-";
+    if (SignedIn() && !isProcessing) {
+        LoadFromCloudRoutine();
+    } else {
+        log += "wasProcessing-";
+    }
+}
+
+void PlayCloudDataManager::RetryLoadFromCloud() {
+    Log("zmo- GooglepLay retryLoadFromCloud");
+    log += "retryLoadFromCloud-";
+    if (SignedIn()) return LoadFromCloudRoutine();
+    log += "noAuth-";
+    ManageAbortAuthentication();
+}
+
+void PlayCloudDataManager::LoadFromCloudRoutine() {
+    isProcessing = true;
+    log += "loadFromCloudRoutine start-";
+    if (savingIconsController) {
+        savingIconsController->ChangeCloudToDownloading();
+        savingIconsController->ShowCloud();
+    }
+    client_.Open(m_saveFileName, UnlessAbandoned([this](bool success, const CloudClient::Metadata& game) {
+                     OnFileOpenToLoad(success, game);
+                 }));
+}
+
+void PlayCloudDataManager::OnFileOpenToLoad(bool success, const CloudClient::Metadata& game) {
+    if (success) {
+        log += "openToLoad success-";
+        retries = 0;
+        client_.Read(game, UnlessAbandoned([this](bool read, const std::optional<std::string>& bytes) {
+                         OnGameLoad(read, bytes);
+                     }));
+        return;
+    }
+    log += "openToLoad fail-";
+    if (retries < kMaxRetries) {
+        ++retries;
+        RetryLoadFromCloud();
+    } else {
+        log += "no retries-";
+        retries = 0;
+        ManageAbortAuthentication();
+    }
+}
+
+void PlayCloudDataManager::OnGameLoad(bool success, const std::optional<std::string>& bytes) {
+    log += "OnGameLoad-";
+    if (!success) {
+        log += "errorLoading-";
+        return ManageAbortAuthentication();
+    }
+    if (!bytes) Log("zmo- No Data saved to the cloud.");
+    log += bytes ? "cloud data processed-" : "cloud data null-";
+    EndOperation();
+    SaveLoadedData(bytes);
+    log += "loadFromCloudRoutine end-";
+}
+
+// Writing a slot.
+
+void PlayCloudDataManager::Save(int saveFile, std::string s) {
+    SaveToCloud({.saveFile = saveFile, .data = std::move(s)});
+}
+
+void PlayCloudDataManager::SaveToCloud(Upload upload) {
+    if (!SignedIn()) return EndOperation();
+    Log("zmo- GooglepLay saveToCloud: {}-", upload.saveFile);
+    log += fmt::format("saveToCloud: {}-", upload.saveFile);
+    isProcessing = true;
+    if (savingIconsController) {
+        savingIconsController->ChangeCloudToUploading();
+        savingIconsController->ShowCloud();
+    }
+    client_.Open(SlotName(upload.saveFile),
+                 UnlessAbandoned([this, upload](bool success, const CloudClient::Metadata& game) {
+                     OnFileOpenToSave(upload, success, game);
+                 }));
+}
+
+void PlayCloudDataManager::OnFileOpenToSave(Upload upload, bool success, const CloudClient::Metadata& game) {
+    log += "fileOpenToSave-";
+    if (success) {
+        if (retries > 0) --retries;
+        log += "openSuccess-";
+        client_.Commit(game, upload.data,
+                       UnlessAbandoned([this, upload](bool committed) { OnGameSave(upload, committed); }));
+        return;
+    }
+    log += "openFail retry-";
+    if (retries < kMaxRetries) {
+        ++retries;
+        SaveToCloud(std::move(upload));
+    } else {
+        --retries;  // The next write that fails gets one resend.
+        EndOperation();
+    }
+}
+
+void PlayCloudDataManager::OnGameSave(Upload upload, bool success) {
+    log += success ? "onGameSave-" : "onGameSave-errorSaving-";
+    // The default slot is about to vouch for this one. Left stale, it would replace the newer file at the next merge.
+    if (!success && upload.commitResends++ < kMaxRetries) return SaveToCloud(std::move(upload));
+    EndOperation();
+}
+
+}  // namespace zomilo

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/runtime.h"
+#include "persistence/cloud_client.h"
+#include "persistence/cloud_slots.h"
+#include "persistence/login_status.h"
+
+namespace zomilo {
+
+// Keeps a copy of every profile in the cloud and reports the achievements there (docs/saves.md).
+//
+// At start-up it signs in and reads the default slot. If the cloud has been saved to more often than this device, the
+// merge copies every profile down. From then on each save is uploaded. Only one operation is ever in flight, from
+// opening its slot to its last answer, so no answer can be taken for another's and writes arrive in order.
+class PlayCloudDataManager : public Component {
+  public:
+    // Seconds that anything behind a closed curtain waits for one operation before the cloud is given up.
+    static constexpr float kWaitLimit = 10.0f;
+
+    PlayCloudDataManager(CloudClient& client, bool googlePlay);
+
+    LoginStatus loginStatus = LoginStatus::pending;
+    // Start-up gate: the default slot has been handled, so the profile to start with is on the device.
+    bool defaultSaveLoaded = false;
+    // Start-up gate: the merge is over too, or there is none.
+    bool initialDataLoaded = false;
+    bool isProcessing = false;
+    // The cloud is given up until the game restarts.
+    bool abortCloud = false;
+    // Set from the moment that the cloud is found to be newer until the merge ends.
+    bool dontUploadDefaultSave = false;
+    // A trail of short tokens for the on-screen console.
+    std::string log;
+
+    // Queues a profile's upload and after it the default slot's. Dropped while anything is queued.
+    void ManageLocalSave(int saveFile, std::string data, int t_timesSaved);
+    // Queues the default slot's upload alone. Dropped while anything is queued and during the merge.
+    void UpdateDefaultSave(std::string data, int t_timesSaved);
+    // Forgets the queued uploads and what is left of the merge. The operation in flight still ends.
+    void ClearQueue();
+    // Starts writing a slot. Call it only while `isProcessing` is false.
+    void Save(int saveFile, std::string s);
+    void StartLoadAll(int t_firstSaveFile, int t_lastSaveFile);
+    // Reads the named slot in place of the one that the start-up pass would read next.
+    void LoadFile(std::string name);
+    void UnlockAchievements();
+    // Gives the cloud up and opens both gates.
+    void ManageAbortAuthentication();
+
+  private:
+    struct Upload {
+        int saveFile = 0;
+        std::string data;
+        int commitResends = 0;
+    };
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void InitiatePlayGames();
+    void Login();
+    void OnAuthenticated(bool success);
+    void GoOffline(std::string_view token);
+    bool SignedIn() const;
+    void AdvanceQueue();
+    void EndOperation();
+
+    void LoadDefaultSave();
+    void LoadFromCloud();
+    void RetryLoadFromCloud();
+    void LoadFromCloudRoutine();
+    void OnFileOpenToLoad(bool success, const CloudClient::Metadata& game);
+    void OnGameLoad(bool success, const std::optional<std::string>& bytes);
+
+    void SaveToCloud(Upload upload);
+    void OnFileOpenToSave(Upload upload, bool success, const CloudClient::Metadata& game);
+    void OnGameSave(Upload upload, bool success);
+
+    // The start-up pass, in play_cloud_merge.cpp.
+    void SaveLoadedData(const std::optional<std::string>& s);
+    void ApplyDefaultSlot(const std::optional<std::string>& s);
+    bool IsLocalSaveNewer(int cloudTimesSaved);
+    void TakeOverFromCloud(const DefaultSlot& slot);
+    void BeginMerge();
+    void AdvanceMerge();
+    void MergeProfileSlot(const std::optional<std::string>& s);
+    void EndMerge();
+
+    // Wraps an answer so that it is dropped if it comes after this object's end or after the cloud was given up.
+    template <class Answer>
+    auto UnlessAbandoned(Answer answer) {
+        return [this, alive = Ref<Component>(this), answer = std::move(answer)](const auto&... results) {
+            if (alive && !abortCloud) answer(results...);
+        };
+    }
+
+    CloudClient& client_;
+    const bool googlePlay;
+    bool authenticationFinished = false;
+    // Failed opens, shared by reads and writes.
+    int retries = 0;
+
+    std::string m_saveFileName = "save";
+    bool loadingDefaultSave = false;
+
+    bool startLoadAll = false;
+    bool loadingAll = false;
+    int cloudLoadIndex = 0;
+    int previousCloudLoadIndex = 0;
+    int lastSaveFile = 0;
+    int t_cloudTimesSaved = 0;
+    // Seconds spent on the slot being merged.
+    float mergeWait_ = 0.0f;
+    // The game can be played while the merge runs. What it saves meanwhile is newer than any slot.
+    std::set<int> savedDuringMerge_;
+
+    bool uploadSave = false;
+    bool updateDefaultSave = false;
+    int saveToUpload = 0;
+    std::string dataToUpload;
+    int timesSaved = 0;
+};
+
+inline Ref<PlayCloudDataManager> playCloudDataManager;
+
+}  // namespace zomilo

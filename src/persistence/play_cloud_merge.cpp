@@ -1,0 +1,124 @@
+// The cloud manager's start-up pass: what it does with the slots that it has read.
+
+#include <algorithm>
+
+#include "core/global_control.h"
+#include "engine/runtime.h"
+#include "persistence/play_cloud_data_manager.h"
+#include "persistence/save_load.h"
+#include "persistence/save_load_manager.h"
+
+namespace zomilo {
+namespace {
+
+// While the merge runs, the device's counter stays this far behind the cloud's, so that a merge cut short is repeated.
+constexpr int kUnfinishedMergeLag = 10;
+
+}  // namespace
+
+void PlayCloudDataManager::SaveLoadedData(const std::optional<std::string>& s) {
+    log += "saveLoadedData-";
+    if (loadingDefaultSave) {
+        ApplyDefaultSlot(s);
+    } else if (loadingAll) {
+        MergeProfileSlot(s);
+    }
+}
+
+void PlayCloudDataManager::ApplyDefaultSlot(const std::optional<std::string>& s) {
+    log += "loadingDefaultSave-";
+    defaultSaveLoaded = true;
+    loadingDefaultSave = false;
+
+    std::optional<DefaultSlot> slot;
+    if (!s) {
+        log += "s=null-";
+    } else if (!s->empty()) {
+        log += "s.Length > 0-";
+        slot = ParseDefaultSlot(*s, log);
+    }
+
+    if (!slot) {
+        initialDataLoaded = true;
+    } else if (IsLocalSaveNewer(slot->timesSaved)) {
+        log += "localIsNewer-";
+        initialDataLoaded = true;
+    } else {
+        log += "cloudIsNewer-";
+        TakeOverFromCloud(*slot);
+    }
+}
+
+bool PlayCloudDataManager::IsLocalSaveNewer(int cloudTimesSaved) {
+    saveLoadManager->LoadDefaultSave();
+    log += fmt::format("localTimes:{} cloudTimes:{}-", globalControl->timesSaved, cloudTimesSaved);
+    return globalControl->timesSaved >= cloudTimesSaved;
+}
+
+void PlayCloudDataManager::TakeOverFromCloud(const DefaultSlot& slot) {
+    if (!saveLoad->WriteDataFromAndroidCloud(slot.profileText, slot.profile) ||
+        !saveLoadManager->ReplaceDefaultSave(slot.profile, std::max(slot.timesSaved - kUnfinishedMergeLag, 0))) {
+        return ManageAbortAuthentication();
+    }
+    // A quick merge ends before the start-up load, and writes the game state's profile into the pointer file.
+    globalControl->SetProfile(slot.profile);
+    t_cloudTimesSaved = slot.timesSaved;
+    dontUploadDefaultSave = true;
+    saveLoad->ReplaceFromAndroidCloud();
+    log += "replaceFromAndroidCloud-";
+}
+
+void PlayCloudDataManager::StartLoadAll(int t_firstSaveFile, int t_lastSaveFile) {
+    if (abortCloud) return;
+    log += "StartLoadAll-";
+    cloudLoadIndex = t_firstSaveFile;
+    lastSaveFile = t_lastSaveFile;
+    startLoadAll = true;
+}
+
+void PlayCloudDataManager::BeginMerge() {
+    startLoadAll = false;
+    if (!SignedIn()) {
+        log += "startLoadAll 2-";
+        return ManageAbortAuthentication();
+    }
+    log += "startLoadAll 1-";
+    loadingAll = true;
+    previousCloudLoadIndex = -1;
+}
+
+void PlayCloudDataManager::AdvanceMerge() {
+    log += fmt::format("loadingAll i={}-", cloudLoadIndex);
+    if (cloudLoadIndex == previousCloudLoadIndex) return;
+    if (cloudLoadIndex > lastSaveFile) return EndMerge();
+    previousCloudLoadIndex = cloudLoadIndex;
+    mergeWait_ = 0.0f;
+    m_saveFileName = SlotName(cloudLoadIndex);
+    LoadFromCloud();
+}
+
+void PlayCloudDataManager::MergeProfileSlot(const std::optional<std::string>& s) {
+    log += "loadingNormalSave-";
+    if (s && ProfileOf(*s) && !savedDuringMerge_.contains(cloudLoadIndex)) {
+        log += "WriteDataFromAndroidCloud-";
+        if (!saveLoad->WriteDataFromAndroidCloud(*s, cloudLoadIndex)) return ManageAbortAuthentication();
+    } else {
+        log += !s ? "s=null-" : s->empty() ? "s.Length0-" : "noSaveOnCloud.replace-";
+        mergeWait_ = 0.0f;
+        saveLoad->CopySaveToAndroidCloud(cloudLoadIndex, false);
+    }
+    log += fmt::format("loading all i={}-", cloudLoadIndex);
+    ++cloudLoadIndex;
+}
+
+void PlayCloudDataManager::EndMerge() {
+    loadingAll = dontUploadDefaultSave = false;
+    initialDataLoaded = true;
+    // A save made meanwhile was counted from the lagging counter. Its upload must not set the cloud's counter back.
+    timesSaved = savedDuringMerge_.empty() ? t_cloudTimesSaved : NextTimesSaved(t_cloudTimesSaved);
+    savedDuringMerge_.clear();
+    saveLoadManager->ReplaceDefaultSave(globalControl->GetProfile(), timesSaved);
+    saveLoadManager->LoadDefaultSave();
+}
+
+}  // namespace zomilo

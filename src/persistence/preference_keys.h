@@ -1,0 +1,27 @@
+#pragma once
+
+// The settings that belong to the device and not to a profile. All are integers; a key never written reads as 0.
+
+namespace zomilo::pref {
+
+// The defaults have been written.
+inline constexpr const char* kInitialized = "initialized";
+// 0 to kMaxVolume.
+inline constexpr const char* kMusicVolume = "musicVolume";
+inline constexpr const char* kSoundsVolume = "soundsVolume";
+inline constexpr const char* kMusicMute = "musicMute";
+inline constexpr const char* kSoundsMute = "soundsMute";
+// 1: the screen follows the device. Anything else: it keeps its orientation.
+inline constexpr const char* kRotation = "rotation";
+inline constexpr const char* kFullscreen = "fullscreen";
+// The desktop window, in pixels.
+inline constexpr const char* kResolutionX = "resolutionX";
+inline constexpr const char* kResolutionY = "resolutionY";
+// Whether the two on-screen buttons are shown.
+inline constexpr const char* kButtons = "buttons";
+// Where versions without a pointer file kept the last profile.
+inline constexpr const char* kLegacyProfile = "profile";
+
+inline constexpr int kMaxVolume = 100;
+
+}  // namespace zomilo::pref

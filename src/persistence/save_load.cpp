@@ -1,0 +1,190 @@
+#include "persistence/save_load.h"
+
+#include <vector>
+
+#include "core/global_control.h"
+#include "core/value_text.h"
+#include "engine/runtime.h"
+#include "persistence/play_cloud_data_manager.h"
+#include "persistence/profile_record.h"
+#include "persistence/steam_manager.h"
+
+namespace zomilo {
+namespace {
+
+constexpr const char* kSavesFolder = "Saves";
+constexpr const char* kPointerFile = "defaultSave.xml";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// One failed read must not cost a profile: a scanner or a backup may hold the file for a moment.
+constexpr int kReadAttempts = 3;
+
+FileSystem& Files() { return Application::Get().Files(); }
+
+std::string ProfileFile(int saveFile) { return fmt::format("save{}.xml", saveFile); }
+
+std::vector<std::string> AllFiles() {
+    std::vector<std::string> names;
+    for (int saveFile = kFirstProfile; saveFile <= kLastProfile; ++saveFile) names.push_back(ProfileFile(saveFile));
+    names.emplace_back(kPointerFile);
+    return names;
+}
+
+Parsed<Document> ReadDocument(SaveMedium& medium, const std::string& name) {
+    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+        if (const std::optional<std::string> bytes = medium.Read(name)) return medium.Decode(*bytes);
+    }
+    return Parsed<Document>::Failure(fmt::format("Could not read {}", name));
+}
+
+std::string NormalizeLines(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::string lines;
+    char previous = '\0';
+    for (const char character : text) {
+        if (character != '\n' || previous != '\r') lines += character == '\r' ? '\n' : character;
+        previous = character;
+    }
+    if (!lines.empty() && !lines.ends_with('\n')) lines += '\n';
+    return lines;
+}
+
+}  // namespace
+
+SaveLoad::SaveLoad()
+    : persistentSavesPath(Application::Get().DataFolder() / kSavesFolder), local_(Files(), persistentSavesPath) {}
+
+void SaveLoad::Awake() { saveLoad = this; }
+
+void SaveLoad::Start() {
+    if (!Files().CreateFolder(persistentSavesPath)) LogError("Could not create {}", persistentSavesPath.string());
+    for (const std::string& name : AllFiles()) MoveOldSave(name);
+    initialized = true;
+}
+
+// Older versions kept their files one folder up. Where both exist the newer version's is played and the other kept.
+void SaveLoad::MoveOldSave(const std::string& name) {
+    const std::filesystem::path old = persistentSavesPath.parent_path() / name;
+    if (!Files().Exists(old)) return;
+    const std::string target = local_.Exists(name) ? local_.FreeName(name, "old") : name;
+    if (!Files().Move(old, persistentSavesPath / target)) LogError("Could not move {}", old.string());
+}
+
+SaveMedium& SaveLoad::Medium() {
+    if (!globalControl->steam) return local_;
+    if (SteamManager::Initialized()) {
+        Log("STEAM MANAGER INITIALIZED. Steam = True");
+        return remote_;
+    }
+    Log("STEAM MANAGER NOT INITIALIZED. Steam = True");
+    if (!SteamManager::s_instance) Log("Steam manager2 = {}", globalControl->steamManagerPrefab().name);
+    return SteamManager::Initialized() ? static_cast<SaveMedium&>(remote_) : local_;
+}
+
+bool SaveLoad::Write(SaveMedium& medium, const std::string& name, std::string_view bytes) {
+    const bool written = (!unreadable_.contains(name) || SetAside(medium, name)) && medium.Write(name, bytes);
+    if (!written) LogError("Could not write {}", name);
+    return written;
+}
+
+bool SaveLoad::SetAside(SaveMedium& medium, const std::string& name) {
+    const std::string aside = medium.FreeName(name, "unreadable");
+    if (medium.Exists(name) && !medium.Rename(name, aside)) {
+        LogError("Could not set the unreadable {} aside", name);
+        unreadable_.insert(name);
+        return false;
+    }
+    Log("The unreadable {} is kept as {}", name, aside);
+    unreadable_.erase(name);
+    return true;
+}
+
+bool SaveLoad::WriteData(const SaveDataV2& data, int saveFile) {
+    SaveMedium& medium = Medium();
+    return Write(medium, ProfileFile(saveFile), medium.Encode(ToDocument(data)));
+}
+
+bool SaveLoad::WriteDefaultSave(const DefaultSave& data) {
+    SaveMedium& medium = Medium();
+    return Write(medium, kPointerFile, medium.Encode(ToDocument(data)));
+}
+
+std::optional<SaveDataV2> SaveLoad::Load(int saveFile) {
+    SaveMedium& medium = Medium();
+    const std::string name = ProfileFile(saveFile);
+    if (medium.Exists(name)) {
+        if (&medium == &remote_) Log("Loading from Steam");
+        const Parsed<Document> document = ReadDocument(medium, name);
+        const Parsed<SaveDataV2> current = FromDocument<SaveDataV2>(document);
+        if (current.value) return current.value;
+        Log("CATCH1 {}", current.error);
+
+        const Parsed<SaveData> older = FromDocument<SaveData>(document);
+        if (older.value) return SaveDataToSaveDataV2(*older.value);
+        Log("CATCH2 {}", older.error);
+        SetAside(medium, name);
+    }
+    Log("RETURN NULL ON LOAD");
+    return std::nullopt;
+}
+
+std::optional<DefaultSave> SaveLoad::LoadDefaultSave() {
+    SaveMedium& medium = Medium();
+    std::string& log = playCloudDataManager->log;
+    if (medium.Exists(kPointerFile)) {
+        const Parsed<DefaultSave> pointer = FromDocument<DefaultSave>(ReadDocument(medium, kPointerFile));
+        if (pointer.value) return pointer.value;
+        log += "default CATCH2-" + pointer.error;
+        SetAside(medium, kPointerFile);
+    }
+    log += "default return NULL-";
+    return std::nullopt;
+}
+
+void SaveLoad::DeleteAll() {
+    // A store build has local files too once it has run without its client.
+    SaveMedium* const media[] = {&Medium(), &local_};
+    for (SaveMedium* medium : media) {
+        for (const std::string& name : AllFiles()) {
+            if (medium->Exists(name) && !medium->Remove(name)) LogError("Could not delete {}", name);
+        }
+    }
+}
+
+std::optional<std::string> SaveLoad::ReadSave(int saveFile) {
+    SaveMedium& medium = Medium();
+    const std::optional<std::string> bytes = medium.Read(ProfileFile(saveFile));
+    if (!bytes) return std::nullopt;
+    if (&medium == &local_) return NormalizeLines(*bytes);
+    const std::optional<Document> document = medium.Decode(*bytes).value;
+    return document ? std::optional(ToXml(*document)) : std::nullopt;
+}
+
+bool SaveLoad::IsBlank(std::string_view text, int saveFile) {
+    return ProfileFromXml(text) == MakeFreshRecord(saveFile);
+}
+
+bool SaveLoad::WriteDataFromAndroidCloud(std::string_view s, int saveFile) {
+    SaveMedium& medium = Medium();
+    const std::string name = ProfileFile(saveFile);
+    if (medium.Exists(name)) Load(saveFile);  // Sets the file aside if it cannot be read.
+    if (&medium == &local_) return Write(medium, name, s);
+    const std::optional<SaveDataV2> data = ProfileFromXml(s);
+    return data && WriteData(*data, saveFile);
+}
+
+void SaveLoad::CopySaveToAndroidCloud(int saveFile, bool defaultSave) {
+    std::string text = ReadSave(saveFile).value_or("");
+    // Another device would take a blank for the profile, over the one that it has played.
+    if (IsBlank(text, saveFile)) text.clear();
+
+    PlayCloudDataManager& cloud = *playCloudDataManager;
+    if (saveFile == kDefaultSlot || (defaultSave && !text.empty())) {
+        cloud.Save(kDefaultSlot, DefaultSlotText(globalControl->timesSaved, text));
+    } else {
+        cloud.Save(saveFile, std::move(text));
+    }
+}
+
+void SaveLoad::ReplaceFromAndroidCloud() { playCloudDataManager->StartLoadAll(kFirstProfile, kLastProfile); }
+
+}  // namespace zomilo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "core/save_records.h"
+#include "engine/runtime.h"
+#include "persistence/save_medium.h"
+
+namespace zomilo {
+
+// Owns the save files: the nine profiles and the pointer file. Every operation is complete when it returns.
+//
+// A write replaces its file whole or not at all, and returns whether it did. A file that cannot be read is set aside
+// under another name, and is not written until it has been.
+class SaveLoad : public Component {
+  public:
+    SaveLoad();
+
+    bool IsInitialized() const { return initialized; }
+
+    bool WriteData(const SaveDataV2& data, int saveFile);
+    bool WriteDefaultSave(const DefaultSave& data);
+    // A version-1 record comes back converted.
+    std::optional<SaveDataV2> Load(int saveFile);
+    std::optional<DefaultSave> LoadDefaultSave();
+    void DeleteAll();
+
+    // The profile's XML text, with every line ending in "\n".
+    std::optional<std::string> ReadSave(int saveFile);
+    // Whether a text of ReadSave is a profile that has never been played, such as is made for a missing file.
+    static bool IsBlank(std::string_view text, int saveFile);
+    bool WriteDataFromAndroidCloud(std::string_view s, int saveFile);
+    // Writes the profile's text to its own cloud slot, or with the save counter to the default slot.
+    void CopySaveToAndroidCloud(int saveFile, bool defaultSave);
+    void ReplaceFromAndroidCloud();
+
+  private:
+    void Awake() override;
+    void Start() override;
+
+    void MoveOldSave(const std::string& name);
+    SaveMedium& Medium();
+    bool Write(SaveMedium& medium, const std::string& name, std::string_view bytes);
+    bool SetAside(SaveMedium& medium, const std::string& name);
+
+    const std::filesystem::path persistentSavesPath;
+    LocalSaves local_;
+    RemoteSaves remote_;
+    // The files that could be neither read nor set aside.
+    std::set<std::string> unreadable_;
+    bool initialized = false;
+};
+
+inline Ref<SaveLoad> saveLoad;
+
+}  // namespace zomilo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/document.h"
+
+namespace zomilo {
+
+class FileSystem;
+class SteamManager;
+
+// A place for save files, and the form that records take there.
+class SaveMedium {
+  public:
+    virtual ~SaveMedium() = default;
+
+    virtual bool Exists(const std::string& name) = 0;
+    virtual std::optional<std::string> Read(const std::string& name) = 0;
+    // Replaces the file whole or not at all.
+    virtual bool Write(const std::string& name, std::string_view bytes) = 0;
+    virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    virtual bool Remove(const std::string& name) = 0;
+
+    virtual std::string Encode(const Document& document) const = 0;
+    virtual Parsed<Document> Decode(std::string_view bytes) const = 0;
+
+    // The first of "save1.xml.old1", "save1.xml.old2" and so on that is not taken, for the reason "old".
+    std::string FreeName(const std::string& name, std::string_view reason);
+};
+
+// XML files in a folder of the device.
+class LocalSaves final : public SaveMedium {
+  public:
+    LocalSaves(FileSystem& files, std::filesystem::path folder) : files_(files), folder_(std::move(folder)) {}
+
+    bool Exists(const std::string& name) override;
+    std::optional<std::string> Read(const std::string& name) override;
+    bool Write(const std::string& name, std::string_view bytes) override;
+    bool Rename(const std::string& from, const std::string& to) override;
+    bool Remove(const std::string& name) override;
+    std::string Encode(const Document& document) const override { return ToXml(document); }
+    Parsed<Document> Decode(std::string_view bytes) const override { return FromXml(bytes); }
+
+  private:
+    FileSystem& files_;
+    std::filesystem::path folder_;
+};
+
+// Binary files in the store's remote storage. Usable while the store's client is up.
+class RemoteSaves final : public SaveMedium {
+  public:
+    bool Exists(const std::string& name) override;
+    std::optional<std::string> Read(const std::string& name) override;
+    bool Write(const std::string& name, std::string_view bytes) override;
+    bool Rename(const std::string& from, const std::string& to) override;
+    bool Remove(const std::string& name) override;
+    std::string Encode(const Document& document) const override { return ToBinary(document); }
+    Parsed<Document> Decode(std::string_view bytes) const override { return FromBinary(bytes); }
+};
+
+}  // namespace zomilo

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "persistence/store_client.h"
+
+namespace zomilo {
+
+// A store that is a folder: its files are the remote storage, and "achievements" holds one for each achievement.
+// Without a folder the client does not start.
+class FolderStore : public StoreClient {
+  public:
+    explicit FolderStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    // A folder has no overlay of its own: this reports one as opened or closed, with the next callbacks.
+    void ShowOverlay(bool active);
+
+    bool CheckStructurePacking() const override { return true; }
+    bool CheckLibraryVersion() const override { return true; }
+    bool Init() override;
+    void Shutdown() override { pending_.clear(); }
+    void RunCallbacks() override;
+    GameId GetGameId() const override { return 1; }
+
+    void SetWarningMessageHook(WarningHook hook) override { warn_ = std::move(hook); }
+    void OnGameOverlayActivated(Callback<bool> callback) override { overlay_ = std::move(callback); }
+    void OnUserStatsReceived(Callback<UserStatsReceived> callback) override { received_ = std::move(callback); }
+    void OnUserAchievementStored(Callback<UserAchievementStored> callback) override { stored_ = std::move(callback); }
+
+    bool FileExists(std::string_view name) override;
+    std::size_t GetFileSize(std::string_view name) override;
+    std::optional<std::string> FileRead(std::string_view name, std::size_t size) override;
+    bool FileWrite(std::string_view name, std::string_view bytes) override;
+    bool FileDelete(std::string_view name) override;
+
+    bool RequestCurrentStats() override;
+    bool StoreStats() override;
+    std::optional<bool> GetAchievement(std::string_view name) override;
+    std::string GetAchievementDisplayAttribute(std::string_view name, std::string_view key) override;
+    void SetAchievement(std::string_view name) override;
+
+  private:
+    template <class Message>
+    void Post(const Callback<Message>& callback, Message message) {
+        pending_.push_back([&callback, message = std::move(message)] {
+            if (callback) callback(message);
+        });
+    }
+
+    std::filesystem::path folder_;
+    // Achievements that are set and not stored yet.
+    std::set<std::string, std::less<>> unstored_;
+    std::vector<std::function<void()>> pending_;
+    WarningHook warn_;
+    Callback<bool> overlay_;
+    Callback<UserStatsReceived> received_;
+    Callback<UserAchievementStored> stored_;
+};
+
+}  // namespace zomilo
