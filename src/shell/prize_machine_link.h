@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/world/component.h"
+
+namespace zomilo {
+
+// What the pause menu and the on-screen buttons need to know of the prize machine. A component of the machine's scene
+// derives from it and sets `prizeMachineLink = this` in its Awake.
+class PrizeMachineLink : public Component {
+  public:
+    // The marbles that have not been shot yet. Leaving through the pause menu makes them the stock.
+    virtual int MarblesRemaining() const = 0;
+    virtual bool ManagingJackpot() const = 0;
+    // While they do not, the on-screen buttons are greyed out.
+    virtual bool LaunchersTakeInput() const = 0;
+};
+
+// Null outside the machine's scene.
+inline Ref<PrizeMachineLink> prizeMachineLink;
+
+}  // namespace zomilo
