@@ -29,10 +29,12 @@ std::vector<std::string> AllFiles() {
     return names;
 }
 
-Parsed<Document> ReadDocument(SaveMedium& medium, const std::string& name) {
+// No value when there is no such file. Reading comes first, because a look-up that fails also says that there is none.
+std::optional<Parsed<Document>> ReadDocument(SaveMedium& medium, const std::string& name) {
     for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
         if (const std::optional<std::string> bytes = medium.Read(name)) return medium.Decode(*bytes);
     }
+    if (!medium.Exists(name)) return std::nullopt;
     return Parsed<Document>::Failure(fmt::format("Could not read {}", name));
 }
 
@@ -111,14 +113,13 @@ bool SaveLoad::WriteDefaultSave(const DefaultSave& data) {
 std::optional<SaveDataV2> SaveLoad::Load(int saveFile) {
     SaveMedium& medium = Medium();
     const std::string name = ProfileFile(saveFile);
-    if (medium.Exists(name)) {
+    if (const auto document = ReadDocument(medium, name)) {
         if (&medium == &remote_) Log("Loading from Steam");
-        const Parsed<Document> document = ReadDocument(medium, name);
-        const Parsed<SaveDataV2> current = FromDocument<SaveDataV2>(document);
+        const Parsed<SaveDataV2> current = FromDocument<SaveDataV2>(*document);
         if (current.value) return current.value;
         Log("CATCH1 {}", current.error);
 
-        const Parsed<SaveData> older = FromDocument<SaveData>(document);
+        const Parsed<SaveData> older = FromDocument<SaveData>(*document);
         if (older.value) return SaveDataToSaveDataV2(*older.value);
         Log("CATCH2 {}", older.error);
         SetAside(medium, name);
@@ -130,8 +131,8 @@ std::optional<SaveDataV2> SaveLoad::Load(int saveFile) {
 std::optional<DefaultSave> SaveLoad::LoadDefaultSave() {
     SaveMedium& medium = Medium();
     std::string& log = playCloudDataManager->log;
-    if (medium.Exists(kPointerFile)) {
-        const Parsed<DefaultSave> pointer = FromDocument<DefaultSave>(ReadDocument(medium, kPointerFile));
+    if (const auto document = ReadDocument(medium, kPointerFile)) {
+        const Parsed<DefaultSave> pointer = FromDocument<DefaultSave>(*document);
         if (pointer.value) return pointer.value;
         log += "default CATCH2-" + pointer.error;
         SetAside(medium, kPointerFile);

@@ -1,0 +1,250 @@
+#include "core/global_control.h"
+
+#include <charconv>
+#include <utility>
+
+#include "persistence/play_cloud_data_manager.h"
+#include "persistence/save_load.h"
+#include "persistence/save_load_manager.h"
+#include "persistence/saving_icons_controller.h"
+#include "persistence/steam_achievements.h"
+#include "shell/console_controller.h"
+#include "shell/global_audio.h"
+#include "shell/pause_controller.h"
+#include "shell/scene_change_controller.h"
+#include "shell/screen_resolution_controller.h"
+
+namespace zomilo {
+namespace {
+
+// Seconds.
+constexpr float kMinigamesResetTime = 1.5f;
+constexpr float kStorageRetryTime = 0.1f;
+
+constexpr int kTutorialMarbles = 10;
+
+std::vector<Sound> RunTracks() {
+    std::vector<Sound> tracks;
+    for (int track = 0; track < kTrackCount; ++track) tracks.emplace_back(fmt::format("runs/tracks/{:02}", track));
+    return tracks;
+}
+
+}  // namespace
+
+GlobalControl::GlobalControl(Def def)
+    : BuildFlags(def.build),
+      version(std::move(def.version)),
+      tracks(RunTracks()),
+      steamManagerPrefab(std::move(def.steamManagerPrefab)) {
+    InitlializeLists();
+}
+
+void GlobalControl::Awake() {
+    if (control) return object().Destroy();
+    control = &object();
+    globalControl = this;
+    object().KeepAcrossScenes();
+}
+
+void GlobalControl::Start() {
+    InitializeDifficultyLevel();
+    if (!steam) return;
+    steamManagerPrefab();
+    UnlockAchievements();
+}
+
+void GlobalControl::Update() {
+    if (std::exchange(pauseAudioNextFrame, false)) globalAudio->PauseAll();
+    if (pauseWhenTransitionEnds) PauseWhenTransitionEnds();
+}
+
+// ---- Difficulty
+
+int GlobalControl::GetLevel() const {
+    if (mode == Mode::normal) return gameLevel.GetLevel();
+    return temporalGameLevel ? temporalGameLevel->GetLevel() : 0;
+}
+
+int GlobalControl::GetActualLevel() const { return mode == Mode::normal ? gameLevel.GetActualLevel() : GetLevel(); }
+
+GameLevel* GlobalControl::CurrentLevel() {
+    if (mode == Mode::normal) return &gameLevel;
+    return temporalGameLevel ? &*temporalGameLevel : nullptr;
+}
+
+void GlobalControl::AddXp() {
+    if (GameLevel* level = CurrentLevel()) level->AddXp(mode);
+}
+
+void GlobalControl::ReduceXp() {
+    if (GameLevel* level = CurrentLevel(); level && mode != Mode::survival) level->ReduceXp(mode);
+}
+
+void GlobalControl::SetLevel(int level) {
+    gameLevel.SetLevel(level);
+    if (temporalGameLevel) temporalGameLevel->SetLevel(level);
+}
+
+// ---- Unlocks and achievements
+
+void GlobalControl::InitlializeLists() {
+    const Progress fresh;
+    minigamesResetTime = kMinigamesResetTime;
+    lastUnlockedSkins = PerMinigame<int>(-1);
+    playedMinigames.clear();
+    justUnlockedMinigames.clear();
+    skinsDictionary = fresh.skinsDictionary;
+    minigamesScores = fresh.minigamesScores;
+    minigamesPieces = fresh.minigamesPieces;
+    enabledSkins = fresh.enabledSkins;
+    enabledMinigames = fresh.enabledMinigames;
+    MIXscores = fresh.MIXscores;
+    MAXscores = fresh.MAXscores;
+    trackPieces = fresh.trackPieces;
+    unlockedTracks = fresh.unlockedTracks;
+    enabledTracks = fresh.enabledTracks;
+    pachinkoDesign = fresh.pachinkoDesign;
+    pachinkoHole = fresh.pachinkoHole;
+}
+
+void GlobalControl::ResetUnlocks() {
+    unlockedMinigames.clear();
+    recentCinematics = {};
+    InitlializeLists();
+}
+
+void GlobalControl::UnlockAllCheat() {
+    UnlockAllMinigames();
+    UnlockAllTracks();
+    DataChecks();
+    SaveData();
+}
+
+int GlobalControl::CalculateProgress() {
+    const int highRecords = CountRecords(kCompletionRecord);
+    if (highRecords > 0 && !_444) Award(_444);
+    if (highRecords == kSurvivalEntryCount && !_888) Award(_888);
+    if (AreAllMinigamesUnlocked() && AreAllTracksUnlocked() && CountSkins(1) == kSkinCount * kMinigameCount)
+        Award(_999);
+    return CompletionPercent();
+}
+
+void GlobalControl::Award(bool& achievement) {
+    const bool isNew = !std::exchange(achievement, true);
+    UnlockAchievements();
+    if (isNew) SaveData();
+}
+
+void GlobalControl::AchievementsChecks() {
+    DeriveAchievements();
+    UnlockAchievements();
+}
+
+void GlobalControl::UnlockAchievements() {
+    if (achievementsController) achievementsController->UnlockAchievements();
+    playCloudDataManager->UnlockAchievements();
+}
+
+// ---- Loading and saving
+
+void GlobalControl::InitialLoadData() {
+    if (!saveLoad->IsInitialized()) {
+        Invoke(kStorageRetryTime, &GlobalControl::InitialLoadData);
+        return;
+    }
+    saveLoadManager->LoadDefaultSave();
+    LoadData();
+}
+
+void GlobalControl::EnsureDataLoadedFromAnyScene() {
+    if (!initialDataLoaded) InitialLoadData();
+}
+
+void GlobalControl::LoadData() {
+    saveLoadManager->Load(profile);
+    DataChecks();
+}
+
+void GlobalControl::DataChecks() {
+    if (storyLevel == 0) marbles = kTutorialMarbles;
+    golden = goldenMarbles > 0 || storyLevel > 1;
+    AchievementsChecks();
+    CheckMinigamePiecesUnlockBug();
+    initialDataLoaded = true;
+}
+
+void GlobalControl::SaveData() {
+    if (initialDataLoaded && saveLoadManager->Save(profile)) savingIconsController->ShowAndHideSaving();
+}
+
+void GlobalControl::ResetData() {
+    ResetAchievements();
+    remainingPrizes = 0;
+    if (saveLoadManager->ResetSave(profile)) savingIconsController->ShowAndHideSaving();
+}
+
+void GlobalControl::AcceptProfile(int originalProfile) {
+    justUnlockedMinigames.clear();
+    if (profile != originalProfile) remainingPrizes = 0;
+}
+
+// ---- Play time and focus
+
+void GlobalControl::CountPlayTime() {
+    if (playtime >= kMaxPlaytime) return;
+    time += Time::Delta();
+    if (time > 1.0f) {
+        time -= 1.0f;
+        ++playtime;
+    }
+}
+
+void GlobalControl::ManageFocus(bool hasFocus) {
+    if (!pauseController) return;
+    const bool transitioning = sceneChangeController->transitioning;
+    if (hasFocus) {
+        if (pauseController->paused && !transitioning) pauseAudioNextFrame = true;
+    } else if (transitioning) {
+        pauseWhenTransitionEnds = true;
+    } else if (!pauseController->paused && sceneChangeController->pausableScene) {
+        SaveData();
+        pauseController->TogglePause();
+    }
+    // The game must not resume by itself while nobody is looking.
+    if (pauseController->ResumeScheduled()) pauseController->ForcePause();
+    if (hasFocus) screenResolutionController->updateResolutionNextFrame = true;
+}
+
+void GlobalControl::PauseWhenTransitionEnds() {
+    if (!sceneChangeController->pausableScene) {
+        pauseWhenTransitionEnds = false;
+    } else if (!sceneChangeController->transitioning && !pauseController->paused) {
+        pauseWhenTransitionEnds = false;
+        pauseController->TogglePause();
+    }
+}
+
+// ---- Utilities
+
+void GlobalControl::ActivateConsole() {
+    consoleController->canvas.SetActive(true);
+    consoleController->SetEnabled(true);
+    consoleController->active = true;
+}
+
+void GlobalControl::DisableConsole() {
+    consoleController->active = false;
+    consoleController->SetEnabled(false);
+    consoleController->canvas.SetActive(false);
+}
+
+Color GlobalControl::HexToColor(std::string_view hex) {
+    for (const std::string_view prefix : {"#", "0x"}) {
+        if (hex.starts_with(prefix)) hex.remove_prefix(prefix.size());
+    }
+    uint32_t value = 0;
+    std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
+    return hex.size() == 8 ? Color::Hex(value >> 8, static_cast<uint8_t>(value)) : Color::Hex(value);
+}
+
+}  // namespace zomilo

@@ -1,0 +1,135 @@
+#include "persistence/save_load_manager.h"
+
+#include <algorithm>
+
+#include "core/global_control.h"
+#include "engine/runtime.h"
+#include "persistence/play_cloud_data_manager.h"
+#include "persistence/preference_keys.h"
+#include "persistence/profile_record.h"
+#include "persistence/save_load.h"
+#include "shell/scene_change_controller.h"
+
+namespace zomilo {
+namespace {
+
+// One a frame.
+constexpr int kMaxReadAttempts = 1000;
+
+PlayCloudDataManager& Cloud() { return *playCloudDataManager; }
+
+int ValidProfile(int number) { return IsProfile(number) ? number : kFirstProfile; }
+
+}  // namespace
+
+void SaveLoadManager::Awake() {
+    if (!saveLoadManager) saveLoadManager = this;
+}
+
+void SaveLoadManager::Update() {
+    if (uploadSaveToAndroidCloudNextFrame) UploadSaveToAndroidCloud(t_saveFile);
+    if (deletingAll) AdvanceDeleteAll();
+}
+
+bool SaveLoadManager::Save(int saveFile) {
+    if (deletingAll) return false;
+    const bool counted = UpdateTimesSaved();
+    const SaveDataV2 data =
+        MakeRecord(*globalControl, globalControl->GetProfile(), globalControl->gameLevel.GetActualLevel());
+    if (!saveLoad->WriteData(data, saveFile) || !counted) return false;
+    UploadSaveToAndroidCloud(saveFile);
+    return true;
+}
+
+bool SaveLoadManager::UpdateTimesSaved() {
+    globalControl->timesSaved = NextTimesSaved(globalControl->timesSaved);
+    return ReplaceDefaultSave(globalControl->GetProfile(), globalControl->timesSaved);
+}
+
+void SaveLoadManager::Load(int saveFile) {
+    std::optional<SaveDataV2> data = saveLoad->Load(saveFile);
+    if (!data) {
+        Log("Data is NULL, reset save");
+        data = MakeFreshRecord(saveFile);
+        saveLoad->WriteData(*data, saveFile);
+    }
+    ParseLoadedData(*data, saveFile);
+    ReplaceDefaultSave(saveFile, globalControl->timesSaved);
+}
+
+void SaveLoadManager::ParseLoadedData(const SaveDataV2& data, int saveFile) {
+    static_cast<Progress&>(*globalControl) = CheckDataIntegrity(data);
+    globalControl->SetProfile(saveFile);
+    globalControl->gameLevel.SetLevel(data.gameLevel);
+}
+
+bool SaveLoadManager::ResetSave(int saveFile) {
+    globalControl->ResetUnlocks();
+    if (!saveLoad->WriteData(MakeFreshRecord(saveFile), saveFile)) return false;
+    UploadSaveToAndroidCloud(saveFile);
+    return true;
+}
+
+void SaveLoadManager::LoadDefaultSave() {
+    std::string& log = Cloud().log;
+    log += "LoadDefaultSave-";
+    DefaultSave pointer;
+    if (const std::optional<DefaultSave> data = saveLoad->LoadDefaultSave()) {
+        pointer = *data;
+        log += "default data not null-";
+        log += IsProfile(pointer.defaultSave) ? fmt::format("data.defaultSave == {}", pointer.defaultSave)
+                                              : "data.defaultSave changed to 1";
+    } else {
+        log += "default data null-";
+        pointer.defaultSave = Preferences::Get().GetInt(pref::kLegacyProfile);
+        // The cloud manager asks before the start-up load does, so the pointer file takes the preference's place.
+        if (pointer.defaultSave != 0 && ReplaceDefaultSave(ValidProfile(pointer.defaultSave), 0)) {
+            Preferences::Get().DeleteKey(pref::kLegacyProfile);
+        }
+    }
+    globalControl->SetProfile(ValidProfile(pointer.defaultSave));
+    globalControl->timesSaved = std::clamp(pointer.timesSaved, 0, kMaxTimesSaved);
+}
+
+bool SaveLoadManager::ReplaceDefaultSave(int profile, int timesSaved) {
+    return saveLoad->WriteDefaultSave({.defaultSave = profile, .timesSaved = timesSaved});
+}
+
+void SaveLoadManager::UploadSaveToAndroidCloud(int saveFile) {
+    Log("UploadToAndroidCloud {}", saveFile);
+    std::optional<std::string> text = saveLoad->ReadSave(saveFile);
+    uploadSaveToAndroidCloudNextFrame = !text && readAttemps < kMaxReadAttempts;
+    readAttemps = uploadSaveToAndroidCloudNextFrame ? readAttemps + 1 : 0;
+    t_saveFile = saveFile;
+    if (text) Cloud().ManageLocalSave(saveFile, std::move(*text), globalControl->timesSaved);
+}
+
+void SaveLoadManager::UpdateDefaultSaveAndroidCloud(int defaultProfile) {
+    std::optional<std::string> text = saveLoad->ReadSave(defaultProfile);
+    if (!text || SaveLoad::IsBlank(*text, defaultProfile)) return;
+    Cloud().UpdateDefaultSave(std::move(*text), globalControl->timesSaved);
+}
+
+void SaveLoadManager::DeleteAll() {
+    uploadSaveToAndroidCloudNextFrame = false;
+    Cloud().ClearQueue();
+    saveLoad->DeleteAll();
+    deletingAll = true;
+    deleteAllIndex = kDefaultSlot;
+    deleteAllWait_ = 0.0f;
+}
+
+void SaveLoadManager::AdvanceDeleteAll() {
+    if (Cloud().isProcessing) {
+        deleteAllWait_ += Time::UnscaledDelta();
+        if (deleteAllWait_ > PlayCloudDataManager::kWaitLimit) Cloud().ManageAbortAuthentication();
+    } else if (deleteAllIndex <= kLastProfile) {
+        deleteAllWait_ = 0.0f;
+        Cloud().Save(deleteAllIndex++, "");
+    } else {
+        deletingAll = false;
+        sceneChangeController->RestartGame();
+    }
+}
+
+}  // namespace zomilo
