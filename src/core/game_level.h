@@ -24,6 +24,7 @@ class GameLevel {
     void ReduceXp(Mode mode);
     // A minigame's first play in a normal run is at level 0 and neither earns nor costs experience.
     void IgnoreXp(bool ignore) { ignoreXp = ignore; }
+    bool IgnoresXp() const { return ignoreXp; }
 
   private:
     void CalculateLevel(Mode mode);

@@ -23,7 +23,9 @@ struct LevelChange {
     float PlaySound(const RisePitches& risePitches) const;
 };
 
-// A state machine that rests in `idle`, and has a clip for every change.
+inline constexpr char kIdleLevelState[] = "idle";
+
+// A state machine that starts in the pose `idle`, and has a clip for every change.
 Animator::Def LevelChangeStates(std::vector<Track> idle, const std::function<Animator::State(LevelChange)>& clipOf);
 
 }  // namespace zomilo

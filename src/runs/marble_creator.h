@@ -38,7 +38,7 @@ class MarbleCreator final : public Component {
     void Awake() override;
 
   private:
-    size_t FindSlot();
+    MarbleController& TakeMarble();
     void PickSprite(MarbleController& marble) const;
 
     Pool<MarbleParticlesController> marbleParticles;

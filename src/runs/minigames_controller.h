@@ -74,7 +74,6 @@ class MinigamesController final : public Component {
     bool KeepsScene() const;
 
     void ManagePreloadMinigame();
-    void TransitionIn(const char* type);
     void PreloadMinigame(std::string scene);
     void ManagePreactivateMinigame();
     void PreactivateMinigame();
