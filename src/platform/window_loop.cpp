@@ -41,7 +41,9 @@ void RunInWindow(Engine& engine, SdlWindow& window) {
     double owed = kStep;
     for (Clock::time_point last = Clock::now(); !Application::Get().Quitting();) {
         const Clock::time_point start = Clock::now();
-        owed = std::min(owed + Seconds(start - std::exchange(last, start)).count(), kLongestCatchUp);
+        const double passed = Seconds(start - std::exchange(last, start)).count();
+        Application::Get().displayFrameTime = float(passed);
+        owed = std::min(owed + passed, kLongestCatchUp);
 
         devices.Poll();
         for (; owed >= kStep && !Application::Get().Quitting(); owed -= kStep) {

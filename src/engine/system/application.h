@@ -40,6 +40,8 @@ class Application : public Current<Application> {
 
     // The most frames that are drawn in a second; 0 leaves it to the display. Logic always runs at 60.
     int targetFrameRate = 0;
+    // Seconds that the display took over the last frame that it drew.
+    float displayFrameTime = 0;
 
   private:
     friend class Engine;
