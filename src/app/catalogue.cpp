@@ -1,10 +1,14 @@
 #include "app/catalogue.h"
 
+#include "app/root.h"
+#include "shell/main_menu.h"
+
 namespace zomilo {
 
-SceneCatalogue MakeCatalogue([[maybe_unused]] const GameOptions& options) {
+SceneCatalogue MakeCatalogue(const GameOptions& options) {
     return {
-        {"_Initial", [](Object&) {}},
+        {"_Initial", [&options](Object& scene) { BuildBootScene(scene, options); }},
+        {"MMU", BuildMainMenu},
     };
 }
 
