@@ -1,5 +1,7 @@
 #include "persistence/saving_icons_controller.h"
 
+#include "shell/stage.h"
+
 namespace zomilo {
 namespace {
 
@@ -12,17 +14,16 @@ constexpr float kShrinkTime = 0.16f;
 constexpr float kBobTime = 0.7f;
 constexpr float kErrorTime = 3;
 
-// In front of the curtain and the pause screen.
-constexpr int kOrder = 1000;
-// An icon is this share of the play field's side.
-constexpr float kIconShare = 0.07f;
-// From the corner, in icon heights.
-constexpr Vec2 kSavingPlace{-0.75f, -0.75f};
-constexpr Vec2 kCloudPlace{-2.05f, -0.75f};
+// On the play field.
+constexpr float kIconScale = 0.56f;
+constexpr Vec2 kSavingPlace{3.56f, -3.56f};
+constexpr Vec2 kCloudPlace{2.84f, -3.56f};
 
-SpriteRenderer& SpawnIcon(Object& corner, Sprite sprite, Vec2 place) {
-    Object& icon = corner.Spawn({.name = "Icon", .position = place}).Spawn({.scale = {0, 0}});
-    return icon.Add<SpriteRenderer>({.sprite = std::move(sprite), .order = kOrder, .shadow = DropShadow{}});
+SpriteRenderer& SpawnIcon(Object& field, Sprite sprite, Vec2 place) {
+    Object& icon =
+        field.Spawn({.name = "Icon", .position = place, .scale = {kIconScale, kIconScale}}).Spawn({.scale = {0, 0}});
+    return icon.Add<SpriteRenderer>(
+        {.sprite = std::move(sprite), .order = order::kStatusIcons, .shadow = DropShadow{}});
 }
 
 // Pops up and bobs while "in" is set. It bobs at least once, so that the shortest upload can still be seen.
@@ -63,7 +64,6 @@ Animator& AddError(SpriteRenderer& renderer) {
     const Track size = track::Size(
         icon, {{0, 0}, {kPopTime, 1, Ease::outBack}, {kErrorTime - kShrinkTime, 1}, {kErrorTime, 0, Ease::inBack}});
     const Track shake = track::Rotation(icon, {{0.3f, 0}, {0.4f, 14, Ease::out}, {1.3f, 0, Ease::outElastic}});
-    renderer.order = kOrder + 1;
     return icon.Add<Animator>({
         .states = {{.name = "hidden"}, {.name = "error", .length = kErrorTime, .tracks = {size, shake}}},
         .transitions = {{.from = "hidden", .to = "error", .when = {{"action", true}}}},
@@ -88,17 +88,9 @@ void SavingIconsController::ShowAndHideSaving() {
 }
 
 void SavingIconsController::Update() {
-    if (timer > 0) {
-        timer -= Time::UnscaledDelta();
-        if (timer <= 0) savingIconAnim.SetBool("in", false);
-    }
-
-    const Screen& screen = Screen::Get();
-    if (screen.SafeArea().Empty()) return;
-    const Vec2 corner = screen.ToWorld(screen.SafeArea().max);
-    const Vec2 size = corner - screen.ToWorld(screen.SafeArea().min);
-    object().SetPosition(corner);
-    object().SetScale(std::min(size.x, size.y) * kIconShare);
+    if (timer <= 0) return;
+    timer -= Time::UnscaledDelta();
+    if (timer <= 0) savingIconAnim.SetBool("in", false);
 }
 
 }  // namespace zomilo

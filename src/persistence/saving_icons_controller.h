@@ -4,10 +4,10 @@
 
 namespace zomilo {
 
-// Shows, in the screen's top right corner, that progress is being stored on the device or in the cloud.
+// Shows, in a corner of the play field, that progress is being stored on the device or in the cloud.
 class SavingIconsController : public Component {
   public:
-    // Builds the icons as children of its object, which it keeps in the corner.
+    // Builds the icons as children of its object, which is a field overlay.
     SavingIconsController();
 
     // Shows the saving icon until a moment after the last call, in real time.

@@ -7,6 +7,7 @@
 #include "persistence/save_load_manager.h"
 #include "persistence/saving_icons_controller.h"
 #include "persistence/steam_manager.h"
+#include "shell/stage.h"
 
 namespace zomilo {
 
@@ -23,7 +24,7 @@ void AddStateServices(Object& root, BuildFlags build, std::string version, const
     root.Add<iCloudManager>();
     root.Add<GameCenterManager>();
     root.Add<PlayerPrefsLoader>();
-    root.Spawn({.name = "SavingIcons"}).Add<SavingIconsController>();
+    SpawnFieldOverlay(root, "SavingIcons").Add<SavingIconsController>();
 }
 
 }  // namespace zomilo
