@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 #include "app/root.h"
+#include "minigames/scenes.h"
 #include "shell/main_menu.h"
 
 namespace zomilo {
@@ -9,6 +10,9 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
     return {
         {"_Initial", [&options](Object& scene) { BuildBootScene(scene, options); }},
         {"MMU", BuildMainMenu},
+        {"MTO", BuildMTO},
+        {"SQD", BuildSQD},
+        {"NOT", BuildNOT},
     };
 }
 

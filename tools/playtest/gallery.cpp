@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "playtest/arguments.h"
+#include "playtest/gallery/minigames.h"
 
 namespace zomilo {
 namespace {
@@ -11,6 +12,7 @@ constexpr int kPageWidth = 1600;
 std::vector<GalleryPage> AllPages() {
     const std::vector<std::vector<GalleryPage>> chapters = {
         // One line a chapter.
+        MinigamePages(),
     };
     std::vector<GalleryPage> pages;
     for (const auto& chapter : chapters) pages.insert(pages.end(), chapter.begin(), chapter.end());

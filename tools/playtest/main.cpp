@@ -1,8 +1,10 @@
 #include <iostream>
 
 #include "playtest/arguments.h"
+#include "playtest/bench.h"
 #include "playtest/gallery.h"
 #include "playtest/script.h"
+#include "playtest/survey.h"
 
 namespace zomilo {
 namespace {
@@ -10,6 +12,8 @@ namespace {
 constexpr const char* kUsage = R"(usage:
   playtest [--seed N] [--data DIR] [--build phone|desktop|store] [--screen WxH] < script
   playtest gallery DIR [SCENE...]
+  playtest survey [--seeds N] [--level N] [--jobs N] [CODE...]
+  playtest bench [SCENE...]
   playtest sheet SHEET OUT.png [SYMBOL...]
 docs/playtest.md describes them.)";
 
@@ -34,11 +38,36 @@ Session::Options ReadOptions(Arguments& words) {
     return options;
 }
 
+// A report boots the game many times over.
+void KeepOnlyErrorsInTheLog() {
+    SetLogSink([](Severity severity, std::string_view line) {
+        if (severity == Severity::error) std::cerr << line << '\n';
+    });
+}
+
+SurveyOptions ReadSurveyOptions(Arguments& words) {
+    SurveyOptions options;
+    while (!words.Empty() && words.Peek().starts_with("--")) {
+        switch (words.Choice({"--seeds", "--jobs", "--level"})) {
+            case 0: options.seeds = std::max(words.Number<int>(), 1); break;
+            case 1: options.jobs = std::max(words.Number<int>(), 1); break;
+            default: options.levels = {words.Choice({"0", "1", "2", "3"})};
+        }
+    }
+    options.codes = words.Rest();
+    return options;
+}
+
 void RunReport(Arguments& words) {
+    KeepOnlyErrorsInTheLog();
     const std::string report = words.Word();
     if (report == "gallery") {
         const std::string folder = words.Word();
         WriteGallery(folder, words.Rest());
+    } else if (report == "survey") {
+        Survey(ReadSurveyOptions(words), std::cout);
+    } else if (report == "bench") {
+        Bench(words.Rest(), std::cout);
     } else if (report == "sheet") {
         const std::string sheet = words.Word();
         const std::string file = words.Word();

@@ -1,8 +1,15 @@
 #include "playtest/session.h"
 
+#include "core/global_control.h"
+#include "runs/difficulty_gauge_controller.h"
+#include "shell/global_audio.h"
+#include "shell/scene_change_controller.h"
+
 namespace zomilo {
 namespace {
 
+// Seconds.
+constexpr float kMenuInputDelay = 0.5f;
 // Frames for which random play keeps to one choice.
 constexpr int kShortestStretch = 3;
 constexpr int kLongestStretch = 30;
@@ -23,6 +30,17 @@ VirtualDisplay DisplayOfSize(glm::ivec2 size) {
 
 }  // namespace
 
+// Undoes what marbles and hits have done to the level before anything that reads it is updated.
+class Session::LevelPin final : public Component {
+  public:
+    int level = 0;
+
+    void EarlyUpdate() override {
+        globalControl->gameLevel.SetLevel(level);
+        if (difficultyGaugeController) difficultyGaugeController->ResetLevel();
+    }
+};
+
 Session::Session(Options options)
     : dataFolder_(options.data.empty() ? throwaway_.Path() / "data" : options.data),
       display_(DisplayOfSize(options.screen)),
@@ -42,6 +60,49 @@ bool Session::WaitFor(const std::function<bool()>& condition, float seconds) {
         Step();
     }
     return true;
+}
+
+bool Session::Until(std::string_view scene, float seconds) {
+    return WaitFor(
+        [scene] {
+            return sceneChangeController && sceneChangeController->currentScene == scene &&
+                   !sceneChangeController->transitioning;
+        },
+        seconds);
+}
+
+bool Session::Boot() {
+    if (!Until("MMU")) return false;
+    Wait(kMenuInputDelay);
+    return true;
+}
+
+void Session::PinLevel(int level) {
+    if (!pin_) pin_ = &World::Get().Persistent().Spawn({.name = "LevelPin"}).Add<LevelPin>();
+    pin_->level = level;
+    pin_->EarlyUpdate();
+}
+
+bool Session::Enter(const std::string& code, int level, std::optional<int> skin) {
+    const bool skinned = PerMinigame<int>::contains(code);
+    if ((!skinned && code != "NOT") || !Scenes::Get().Catalogue().contains(code)) return false;
+    if (!pin_ && !Until("MMU")) return false;
+
+    globalControl->mode = Mode::normal;
+    globalControl->gameLevel.IgnoreXp(false);
+    PinLevel(level);
+    globalAudio->ClearMusic();
+
+    const PerMinigame<SkinFlags> enabledSkins = globalControl->enabledSkins;
+    if (skin && skinned) {
+        // As if it had just been won and were the only one allowed.
+        globalControl->lastUnlockedSkins[code] = *skin == kNoSkin ? -1 : *skin;
+        for (int i = 0; i < kSkinCount; ++i) globalControl->enabledSkins[code][size_t(i)] = i == *skin;
+    }
+    sceneChangeController->LoadAndChangeScene(code, CurtainType::title, 0);
+    const bool arrived = Until(code);
+    globalControl->enabledSkins = enabledSkins;
+    return arrived;
 }
 
 void Session::Hold(Button button, bool held) { Input::Get().Set(ControlOf(button), held); }

@@ -41,6 +41,19 @@ class Session {
     [[nodiscard]] bool WaitFor(const std::function<bool()>& condition, float seconds = 60);
     static int FramesIn(float seconds) { return int(std::lround(seconds * Time::kFramesPerSecond)); }
 
+    // ---- Scenes
+
+    // Runs until the scene is current and the curtain is open.
+    [[nodiscard]] bool Until(std::string_view scene, float seconds = 60);
+    // Runs to the main menu, and until it takes input.
+    [[nodiscard]] bool Boot();
+    // From the main menu (booting first if need be) or another Enter: changes to a minigame behind the curtain, and
+    // returns when it is open. The level stays as given, hits reset the minigame as in a normal run, and no other
+    // scene follows. Without a skin, the minigame chooses as always; kNoSkin is the plain look.
+    [[nodiscard]] bool Enter(const std::string& code, int level, std::optional<int> skin = {});
+    // Changes the level that Enter holds.
+    void PinLevel(int level);
+
     // ---- Devices
 
     void Hold(Button button, bool held = true);
@@ -75,6 +88,8 @@ class Session {
         bool Flush(int) override { return true; }
     };
 
+    class LevelPin;
+
     // Made when the first picture is wanted.
     struct Studio {
         SoftwareCanvas canvas;
@@ -91,6 +106,7 @@ class Session {
     VirtualDisplay display_;
     Generator random_;
     Game game_;
+    Ref<LevelPin> pin_;
     std::unique_ptr<Studio> studio_;
 };
 

@@ -8,14 +8,14 @@
 namespace zomilo {
 
 // A fixed set of objects that are switched on and off in place of being made and destroyed. T is the component through
-// which they are handled, or Object itself.
+// which they are handled, or Object itself. A copy of a pool hands out the same objects.
 template <class T>
 class Pool {
   public:
-    // `make` builds one item under the parent and returns it; the pool leaves it inactive.
-    Pool(Object& parent, int size, const auto& make) {
+    // `make(parent, arguments...)` builds one item and returns it; the pool leaves it inactive.
+    Pool(Object& parent, int size, const auto& make, auto&&... arguments) {
         for (int i = 0; i < size; ++i) {
-            items_.push_back(&make(parent));
+            items_.push_back(&make(parent, arguments...));
             ObjectOf(*items_.back()).SetActive(false);
         }
     }

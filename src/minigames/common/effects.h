@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/runtime.h"
+
+namespace zomilo {
+
+// Effects are drawn over the play, whatever its depths are.
+inline constexpr int kEffectOrder = 1;
+
+// Deactivates its object that many seconds after each activation.
+class Lifetime final : public Component {
+  public:
+    explicit Lifetime(float seconds) : seconds_(seconds) {}
+
+  private:
+    void OnEnable() override { timer = 0; }
+    void Update() override;
+
+    float seconds_;
+    float timer = 0;
+};
+
+// Bits that fly apart, tumble and shrink: the start of most bursts.
+ParticleSystem::Def Burst(std::vector<Sprite> bits, int count, Range speed = {3, 7}, Range lifetime = {0.4f, 0.8f});
+
+// A picture that swells and fades each time its parent is activated.
+Object& AddFlash(Object& parent, Sprite sprite, float seconds, float size = 1);
+
+// An inactive object that, when activated, shows the ring and stars that every hit has, and this minigame's own bits
+// (its ParticleSystem).
+Object& MakeHitParticles(Object& parent, ParticleSystem::Def bits);
+
+// Moves an effect there and plays it from the start, even if it is still active.
+void ShowEffect(Object& effect, Vec2 position);
+
+// The sparkle of the golden skin.
+void AddGlints(const SpriteRenderer& golden);
+
+}  // namespace zomilo

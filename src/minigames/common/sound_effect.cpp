@@ -1,0 +1,15 @@
+#include "minigames/common/sound_effect.h"
+
+#include "minigames/common/minigame.h"
+#include "shell/global_audio.h"
+
+namespace zomilo {
+
+AudioSource* SoundEffect::Play(float x) const {
+    const float drawnVolume = Random(volume);
+    return &globalAudio->Play(clip, drawnVolume, Random(pitch), x * kPanPerUnit);
+}
+
+AudioSource* SoundEffect::PlayUnlessTransitioning(float x) const { return Transitioning() ? nullptr : Play(x); }
+
+}  // namespace zomilo
