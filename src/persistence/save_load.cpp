@@ -38,6 +38,14 @@ std::optional<Parsed<Document>> ReadDocument(SaveMedium& medium, const std::stri
     return Parsed<Document>::Failure(fmt::format("Could not read {}", name));
 }
 
+// Returns whether the name is free afterwards.
+bool SetAside(SaveMedium& medium, const std::string& name) {
+    const std::string aside = medium.FreeName(name, "unreadable");
+    if (!medium.Rename(name, aside)) return !medium.Exists(name);
+    Log("The unreadable {} is kept as {}", name, aside);
+    return true;
+}
+
 std::string NormalizeLines(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::string lines;
@@ -83,20 +91,11 @@ SaveMedium& SaveLoad::Medium() {
 }
 
 bool SaveLoad::Write(SaveMedium& medium, const std::string& name, std::string_view bytes) {
-    const bool written = (!unreadable_.contains(name) || SetAside(medium, name)) && medium.Write(name, bytes);
-    if (!written) LogError("Could not write {}", name);
-    return written;
-}
-
-bool SaveLoad::SetAside(SaveMedium& medium, const std::string& name) {
-    const std::string aside = medium.FreeName(name, "unreadable");
-    if (medium.Exists(name) && !medium.Rename(name, aside)) {
-        LogError("Could not set the unreadable {} aside", name);
-        unreadable_.insert(name);
+    if ((notLoaded_.contains(name) && !SetAside(medium, name)) || !medium.Write(name, bytes)) {
+        LogError("Could not write {}", name);
         return false;
     }
-    Log("The unreadable {} is kept as {}", name, aside);
-    unreadable_.erase(name);
+    notLoaded_.erase(name);
     return true;
 }
 
@@ -113,6 +112,7 @@ bool SaveLoad::WriteDefaultSave(const DefaultSave& data) {
 std::optional<SaveDataV2> SaveLoad::Load(int saveFile) {
     SaveMedium& medium = Medium();
     const std::string name = ProfileFile(saveFile);
+    notLoaded_.erase(name);
     if (const auto document = ReadDocument(medium, name)) {
         if (&medium == &remote_) Log("Loading from Steam");
         const Parsed<SaveDataV2> current = FromDocument<SaveDataV2>(*document);
@@ -122,22 +122,23 @@ std::optional<SaveDataV2> SaveLoad::Load(int saveFile) {
         const Parsed<SaveData> older = FromDocument<SaveData>(*document);
         if (older.value) return SaveDataToSaveDataV2(*older.value);
         Log("CATCH2 {}", older.error);
-        SetAside(medium, name);
     }
     Log("RETURN NULL ON LOAD");
+    notLoaded_.insert(name);
     return std::nullopt;
 }
 
 std::optional<DefaultSave> SaveLoad::LoadDefaultSave() {
     SaveMedium& medium = Medium();
     std::string& log = playCloudDataManager->log;
+    notLoaded_.erase(kPointerFile);
     if (const auto document = ReadDocument(medium, kPointerFile)) {
         const Parsed<DefaultSave> pointer = FromDocument<DefaultSave>(*document);
         if (pointer.value) return pointer.value;
         log += "default CATCH2-" + pointer.error;
-        SetAside(medium, kPointerFile);
     }
     log += "default return NULL-";
+    notLoaded_.insert(kPointerFile);
     return std::nullopt;
 }
 
@@ -167,7 +168,7 @@ bool SaveLoad::IsBlank(std::string_view text, int saveFile) {
 bool SaveLoad::WriteDataFromAndroidCloud(std::string_view s, int saveFile) {
     SaveMedium& medium = Medium();
     const std::string name = ProfileFile(saveFile);
-    if (medium.Exists(name)) Load(saveFile);  // Sets the file aside if it cannot be read.
+    if (medium.Exists(name)) Load(saveFile);  // A file that does not load is then set aside.
     if (&medium == &local_) return Write(medium, name, s);
     const std::optional<SaveDataV2> data = ProfileFromXml(s);
     return data && WriteData(*data, saveFile);

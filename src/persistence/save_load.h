@@ -15,7 +15,7 @@ namespace zomilo {
 // Owns the save files: the nine profiles and the pointer file. Every operation is complete when it returns.
 //
 // A write replaces its file whole or not at all, and returns whether it did. A file that cannot be read is set aside
-// under another name, and is not written until it has been.
+// under another name before its own is written again.
 class SaveLoad : public Component {
   public:
     SaveLoad();
@@ -45,13 +45,12 @@ class SaveLoad : public Component {
     void MoveOldSave(const std::string& name);
     SaveMedium& Medium();
     bool Write(SaveMedium& medium, const std::string& name, std::string_view bytes);
-    bool SetAside(SaveMedium& medium, const std::string& name);
 
     const std::filesystem::path persistentSavesPath;
     LocalSaves local_;
     RemoteSaves remote_;
-    // The files that could be neither read nor set aside.
-    std::set<std::string> unreadable_;
+    // The files whose last load gave nothing. One that seemed to be missing may only have been out of reach.
+    std::set<std::string> notLoaded_;
     bool initialized = false;
 };
 

@@ -1,0 +1,332 @@
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+#include "persistence/device.h"
+#include "persistence/save_load_manager.h"
+#include "persistence/saving_icons_controller.h"
+#include "platform/folder_cloud.h"
+#include "shell/scene_change_controller.h"
+
+namespace zomilo {
+namespace {
+
+using std::filesystem::exists;
+using testing::HasSubstr;
+using testing::Not;
+
+// What goes wrong with the calls numbered `first` to `last`, counted over every device and start.
+struct Trouble {
+    static constexpr float kNever = 1e6f;
+
+    int first = -1;
+    int last = -1;
+    // Seconds that the call is held up. With 0 it fails instead.
+    float delay = 0;
+    bool installedCheckThrows = false;
+    int calls = 0;
+};
+
+class TroubledCloud final : public FolderCloud {
+  public:
+    TroubledCloud(std::filesystem::path folder, Trouble& trouble) : FolderCloud(std::move(folder)), trouble_(trouble) {}
+
+    bool IsInstalled() override { return trouble_.installedCheckThrows ? throw std::runtime_error("no app") : true; }
+    void Authenticate(Answer answer) override {
+        Call([=, this] { FolderCloud::Authenticate(answer); }, [=] { answer(false); });
+    }
+    void Open(std::string_view name, OpenAnswer answer) override {
+        Call([=, this, slot = std::string(name)] { FolderCloud::Open(slot, answer); }, [=] { answer(false, {}); });
+    }
+    void Read(const Metadata& game, ReadAnswer answer) override {
+        Call([=, this] { FolderCloud::Read(game, answer); }, [=] { answer(false, std::nullopt); });
+    }
+    void Commit(const Metadata& game, std::string bytes, Answer answer) override {
+        Call([=, this] { FolderCloud::Commit(game, bytes, answer); }, [=] { answer(false); });
+    }
+
+  private:
+    void Call(std::function<void()> carryOut, std::function<void()> fail) {
+        const int n = trouble_.calls++;
+        if (n < trouble_.first || n > trouble_.last) return carryOut();
+        Invoke(trouble_.delay, trouble_.delay > 0 ? carryOut : fail);
+    }
+
+    Trouble& trouble_;
+};
+
+// The calls of a start: the sign-in, then an open and a read for slot 0 and, in a merge, for every other slot.
+constexpr int kSignIn = 0;
+constexpr int OpenOf(int slot) { return 1 + 2 * slot; }
+constexpr int ReadOf(int slot) { return 2 + 2 * slot; }
+
+class Cloud : public testing::Test {
+  protected:
+    Cloud() { Connect(device); }
+
+    void Connect(Device& newcomer) {
+        newcomer.clients = [this] {
+            Clients clients = FolderClients();
+            clients.cloud = [this](Object& root) -> CloudClient& {
+                return root.Add<TroubledCloud>(folder.Path(), trouble);
+            };
+            return clients;
+        };
+    }
+
+    // Trouble for the n-th call from now on, and those that follow it.
+    void Arrange(int n, int howMany = 1, float delay = 0) { trouble = {n, n + howMany - 1, delay}; }
+
+    std::filesystem::path Slot(int slot) const { return folder.Path() / SlotName(slot); }
+
+    // The cloud has been saved to 120 times, last as profile 4. Its profile n has 100 + n jackpots.
+    void FillCloud() {
+        WriteFile(Slot(0), "120-timesSaved-" + ProfileText(4, 104));
+        for (int profile = 1; profile <= 9; ++profile) WriteFile(Slot(profile), ProfileText(profile, 100 + profile));
+    }
+
+    void SetPointer(int profile, int timesSaved) {
+        WriteFile(device.SaveFile("defaultSave.xml"), ToXml(ToDocument(DefaultSave{profile, timesSaved})));
+    }
+
+    void DeleteAllAndRestart() {
+        const Ref<GlobalControl> old = globalControl;
+        saveLoadManager->DeleteAll();
+        ASSERT_TRUE(device->WaitFor([&] { return !old; }, 11));
+        ASSERT_TRUE(device->WaitFor([] { return globalControl && globalControl->initialDataLoaded; }));
+    }
+
+    CapturedLog log;
+    TemporaryFolder folder;
+    Trouble trouble;
+    Device device;
+};
+
+TEST_F(Cloud, ASaveGoesToItsSlotAndThenToTheDefaultSlot) {
+    device.Start();
+    device.Switch(2);
+    globalControl->jackpots = 7;
+    globalControl->SaveData();
+    const std::string text = ReadFile(device.SaveFile(2));
+    globalControl->jackpots = 8;
+    globalControl->SaveData();  // Meets a full queue.
+    device.Settle();
+    EXPECT_EQ(ReadFile(Slot(2)), text);
+    EXPECT_EQ(ReadFile(Slot(0)), "1-timesSaved-" + text);
+
+    globalControl->LoadData();
+    EXPECT_TRUE(exists(folder.Path() / "achievements/_111"));
+    EXPECT_FALSE(exists(folder.Path() / "achievements/_222"));
+}
+
+TEST_F(Cloud, ANewerCloudIsMergedAndItsGapsAreFilled) {
+    FillCloud();
+    std::filesystem::remove(Slot(2));
+    WriteFile(Slot(5), "");
+    WriteFile(Slot(6), "<html>Sign in to the hotel's network</html>");
+    WriteFile(Slot(7), ProfileText(12, 1));
+    std::filesystem::remove(Slot(8));
+    for (const int profile : {1, 2, 3, 5, 6, 7}) WriteFile(device.SaveFile(profile), ProfileText(profile, profile));
+    WriteFile(device.SaveFile(9), "damaged");
+    SetPointer(1, 118);
+
+    ASSERT_TRUE(device.Launch().WaitFor([] { return playCloudDataManager->defaultSaveLoaded; }));
+    EXPECT_EQ(device.TimesSavedOnDisk(), 110);
+    ASSERT_TRUE(
+        device->WaitFor([] { return globalControl->initialDataLoaded && playCloudDataManager->initialDataLoaded; }));
+    EXPECT_EQ(device.TimesSavedOnDisk(), 120);
+    EXPECT_EQ(globalControl->GetProfile(), 4);
+
+    const int expected[] = {101, 2, 103, 104, 5, 6, 7, -1, 109};
+    for (int profile = 1; profile <= 9; ++profile) {
+        EXPECT_EQ(JackpotsIn(device.SaveFile(profile)), expected[profile - 1]) << profile;
+        EXPECT_EQ(JackpotsIn(Slot(profile)), expected[profile - 1]) << profile;
+    }
+    EXPECT_EQ(log.Count("zmo- GooglepLay loadFromCloud"), 10);
+    EXPECT_EQ(ReadFile(device.SaveFile("save9.xml.unreadable1")), "damaged");
+}
+
+TEST_F(Cloud, ADefaultSlotThatIsNotNewerOrNotAProfileChangesNothing) {
+    FillCloud();
+    WriteFile(device.SaveFile(1), ProfileText(1, 1));
+    SetPointer(1, 50);
+    const std::string profile = ProfileText(1, 99);
+    for (const std::string& text : {"50-timesSaved-" + profile, profile, "many-timesSaved-" + profile,
+                                    "120-timesSaved-" + profile.substr(0, 900), "120-timesSaved-" + ProfileText(0, 99),
+                                    "120-timesSaved-" + ProfileText(12, 99), std::string("120-timesSaved-")}) {
+        WriteFile(Slot(0), text);
+        device.Start();
+        EXPECT_EQ(globalControl->jackpots, 1) << text;
+        EXPECT_EQ(globalControl->timesSaved, 50);
+    }
+}
+
+TEST_F(Cloud, ABlankIsNotUploadedButAResetIs) {
+    FillCloud();
+    const std::string defaultSlot = ReadFile(Slot(0));
+    SetPointer(4, 120);
+    WriteFile(device.SaveFile(4), "damaged");
+    device.Start();
+    device.Switch(5);
+    saveLoadManager->UpdateDefaultSaveAndroidCloud(5);
+    device.Settle();
+    EXPECT_EQ(JackpotsIn(Slot(4)), 104);
+    EXPECT_EQ(JackpotsIn(Slot(5)), 105);
+    EXPECT_EQ(ReadFile(Slot(0)), defaultSlot);
+
+    globalControl->ResetData();
+    device.Settle();
+    EXPECT_EQ(JackpotsIn(Slot(5)), 0);
+
+    // Nor does a merge copy a blank into an empty slot, from where it would replace another device's profile.
+    WriteFile(Slot(0), "121-timesSaved-" + ProfileText(1, 101));
+    WriteFile(Slot(4), "");
+    device.Start();
+    EXPECT_EQ(ReadFile(Slot(4)), "");
+}
+
+TEST_F(Cloud, AfterAFailedReadNothingIsWrittenAndTheNextStartMerges) {
+    for (const auto& [n, howMany] : {std::pair{ReadOf(0), 1}, {OpenOf(0), 4}, {ReadOf(6), 1}, {OpenOf(6), 4}}) {
+        SCOPED_TRACE(n);
+        FillCloud();
+        SetPointer(6, 3);
+        WriteFile(device.SaveFile(6), ProfileText(6, 6));
+        Arrange(n, howMany);
+        device.Start();
+        EXPECT_TRUE(playCloudDataManager->abortCloud);
+        device.Play(6, 7);
+        EXPECT_EQ(trouble.calls, n + howMany);
+
+        device.Start();
+        EXPECT_EQ(JackpotsIn(device.SaveFile(6)), 106);
+    }
+}
+
+TEST_F(Cloud, AFailedOpenIsTriedThreeMoreTimes) {
+    FillCloud();
+    Arrange(OpenOf(0), 3);
+    device.Start();
+    EXPECT_EQ(globalControl->jackpots, 104);
+
+    // The write is dropped after four opens; the default slot's then gets one resend.
+    Arrange(0, 1000);
+    device.Play(4, 1);
+    EXPECT_EQ(trouble.calls, 4 + 2);
+    EXPECT_FALSE(playCloudDataManager->abortCloud);
+}
+
+TEST_F(Cloud, TheGameStartsOfflineWhenTheServiceFailsOrNeverAnswers) {
+    FillCloud();
+    const std::pair<Trouble, const char*> cases[] = {
+        {{.first = kSignIn, .last = kSignIn}, "autenthication failed-"},
+        {{.installedCheckThrows = true}, "launchIntentException2-"},
+        {{.first = kSignIn, .last = kSignIn, .delay = 12}, "abort cloud-abort authentication-"},
+        {{.first = ReadOf(0), .last = ReadOf(0), .delay = 12}, "abort cloud-"},
+    };
+    for (const auto& [arranged, token] : cases) {
+        trouble = arranged;
+        device.Start().Wait(2);  // For the late answer.
+        EXPECT_THAT(playCloudDataManager->log, HasSubstr(token));
+        EXPECT_EQ(playCloudDataManager->loginStatus, LoginStatus::offline);
+        EXPECT_FALSE(exists(device.SaveFile(4)));
+    }
+}
+
+TEST_F(Cloud, AMergeThatIsNeverAnsweredLetsTheCurtainOpen) {
+    FillCloud();
+    Arrange(ReadOf(7), 1, Trouble::kNever);
+    ASSERT_TRUE(device.Launch().WaitFor(
+        [] { return globalControl->initialDataLoaded && !sceneChangeController->transitioning; }));
+    sceneChangeController->ManualTransitionInOutAndroidCloud2(CurtainType::title, 0);
+    device->Wait(5);
+    EXPECT_TRUE(sceneChangeController->transitioning);
+    EXPECT_TRUE(device->WaitFor([] { return !sceneChangeController->transitioning; }, 5));
+    EXPECT_EQ(device.TimesSavedOnDisk(), 110);
+}
+
+TEST_F(Cloud, WhatIsSavedDuringTheMergeOutlastsIt) {
+    FillCloud();
+    Arrange(ReadOf(2), 1, 5);
+    ASSERT_TRUE(device.Launch().WaitFor([] { return globalControl->initialDataLoaded; }));
+    ASSERT_FALSE(playCloudDataManager->initialDataLoaded);
+    device.Play(4, 200);
+    EXPECT_EQ(JackpotsIn(device.SaveFile(4)), 200);
+    EXPECT_EQ(JackpotsIn(Slot(4)), 200);
+    EXPECT_THAT(ReadFile(Slot(0)), testing::StartsWith("121-"));
+    EXPECT_EQ(device.TimesSavedOnDisk(), 121);
+}
+
+TEST_F(Cloud, DeleteAllEmptiesEverySlotBeforeTheRestartAndTheNewGameWorks) {
+    FillCloud();
+    device.Start();
+    constexpr int kLastCommit = 19;
+    Arrange(kLastCommit, 1, 3);
+    globalControl->SaveData();  // Queued, and must not refill its slot.
+    DeleteAllAndRestart();
+    for (int slot = 0; slot <= 9; ++slot) {
+        EXPECT_EQ(ReadFile(Slot(slot)), "") << slot;
+        EXPECT_EQ(JackpotsIn(device.SaveFile(slot)), slot == 1 ? 0 : -1) << slot;
+    }
+    EXPECT_EQ(&*GlobalControl::control, &globalControl->object());
+
+    device.Play(2, 5);
+    EXPECT_TRUE(savingIconsController->SavingShown());
+    EXPECT_EQ(JackpotsIn(Slot(2)), 5);
+    EXPECT_EQ(device->Errors(), 0);
+}
+
+TEST_F(Cloud, DeleteAllRestartsEvenIfItIsNeverAnswered) {
+    FillCloud();
+    device.Start();
+    Arrange(5, 1, Trouble::kNever);
+    DeleteAllAndRestart();
+    EXPECT_EQ(globalControl->jackpots, 0);
+}
+
+class TwoDevices : public Cloud, public testing::WithParamInterface<float> {
+  protected:
+    // The player sees when the cloud has been given up, and starts again before playing on.
+    static void StartOnline(Device& which) {
+        which.Start();
+        if (playCloudDataManager->loginStatus != LoginStatus::signedIn) which.Start();
+    }
+
+    static void ExpectProfiles(const Device& which, int round) {
+        for (int profile = 1; profile <= 9; ++profile) EXPECT_EQ(JackpotsIn(which.SaveFile(profile)), round + profile);
+    }
+
+    static void PlayProfiles(Device& which, int round) {
+        for (int profile = 1; profile <= 9; ++profile) which.Play(profile, round + profile);
+        which.Stop();
+    }
+};
+
+TEST_P(TwoDevices, LoseNoProfileWhicheverCallGoesWrong) {
+    int n = 0;
+    for (bool reached = true; reached && !HasFailure(); ++n) {
+        SCOPED_TRACE(testing::Message() << "call " << n);
+        std::filesystem::remove_all(folder.Path());
+        Device phone, tablet;
+        Connect(phone);
+        Connect(tablet);
+        Arrange(n, 1, GetParam());
+
+        StartOnline(phone);
+        PlayProfiles(phone, 10);
+        StartOnline(tablet);
+        ExpectProfiles(tablet, 10);
+        PlayProfiles(tablet, 20);
+        StartOnline(phone);
+        ExpectProfiles(phone, 20);
+        ExpectProfiles(tablet, 20);
+        reached = trouble.calls > n;
+    }
+    EXPECT_GT(n, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failing, TwoDevices, testing::Values(0.0f));
+INSTANTIATE_TEST_SUITE_P(Late, TwoDevices, testing::Values(2.0f));
+INSTANTIATE_TEST_SUITE_P(TooLate, TwoDevices, testing::Values(11.5f));
+
+}  // namespace
+}  // namespace zomilo
