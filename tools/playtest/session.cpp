@@ -2,6 +2,7 @@
 
 #include "core/global_control.h"
 #include "runs/difficulty_gauge_controller.h"
+#include "runs/heart_controller.h"
 #include "shell/global_audio.h"
 #include "shell/scene_change_controller.h"
 
@@ -92,6 +93,7 @@ bool Session::Enter(const std::string& code, int level, std::optional<int> skin)
     globalControl->gameLevel.IgnoreXp(false);
     PinLevel(level);
     globalAudio->ClearMusic();
+    heartController->CancelAnimation();
 
     const PerMinigame<SkinFlags> enabledSkins = globalControl->enabledSkins;
     if (skin && skinned) {

@@ -74,7 +74,7 @@ void FillPage(const std::string& code, ContactSheet& sheet) {
     sheet.Add(session.DrawField(), "level 3, later");
 
     for (int tries = 0; tries < 1000 && !playerController->hit; ++tries) session.PlayRandomly(tries % 2 ? 0.1f : 0.15f);
-    session.Wait(0.05f);
+    session.Wait(0.2f);
     sheet.Add(session.DrawField(), "a hit");
 
     if (!PerMinigame<int>::contains(code)) return;
