@@ -76,10 +76,12 @@ void PlayerController::ShakeScreen() {
     game_.camera.object().SetPosition(shaking ? Vec2{Random(traits_.shake.x), Random(traits_.shake.y)} : Vec2{});
 }
 
+bool PlayerController::SteeringBlocked() const {
+    return !globalInput->gameInputActive || (globalInput->left && globalInput->right) || hit;
+}
+
 PlayerController::Steering PlayerController::Steer() {
-    if (globalInput->gameInputActive && !(globalInput->left && globalInput->right) && !hit) {
-        return {.direction = HeldDirection(), .fresh = TakeFreshPress()};
-    }
+    if (!SteeringBlocked()) return {.direction = HeldDirection(), .fresh = TakeFreshPress()};
     bothButtons = true;
     // Only the players that have the cooldown sound a press that does not steer.
     const bool sounds = traits_.doubleMoveSoundCooldown > 0 && FreshPress();

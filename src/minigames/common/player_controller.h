@@ -62,12 +62,16 @@ class PlayerController : public Component {
 
     // The usual reading of the buttons, which keeps `bothButtons`. Call it once a frame.
     Steering Steer();
-    // Its second half alone, for players with gates of their own: whether the move sound is due while steering counts.
+    // Its two halves, for players with gates of their own: whether steering does not count, and whether the move sound
+    // is due while it does.
+    bool SteeringBlocked() const;
     bool TakeFreshPress();
 
     // The whole of a hit, with this minigame's feedback in its place. False, and nothing happens, while the player is
     // hit already or a curtain runs.
     bool TakeHit(const std::function<void()>& feedback);
+    // For a player whose shakes differ in strength.
+    void SetShake(Shake shake) { traits_.shake = shake; }
     // The tint of a hit on this skin.
     Color HitColor() const;
 

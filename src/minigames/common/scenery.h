@@ -12,6 +12,12 @@ inline constexpr float kBackdropDepth = 50;
 // Units a second, asked for anew in every frame, so that a change of level shows at once.
 using Velocity = std::function<Vec2()>;
 
+// That direction times a speed of the difficulty, which it keeps a reference to.
+inline Velocity Along(Vec2 direction, const float& speed) {
+    return [direction, &speed] { return direction * speed; };
+}
+Velocity Along(Vec2 direction, float&& speed) = delete;
+
 // A still picture behind everything.
 SpriteRenderer& AddBackdrop(Object& scene, Sprite sprite, float z = kBackdropDepth);
 
