@@ -14,6 +14,7 @@
 #include "minigames/common/skin_layer.h"
 #include "minigames/common/sound_effect.h"
 #include "minigames/common/spawn_timer.h"
+#include "minigames/common/stream.h"
 #include "shell/global_audio.h"
 #include "shell/global_input.h"
 #include "shell/pause_controller.h"

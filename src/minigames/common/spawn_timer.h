@@ -4,7 +4,7 @@
 
 namespace zomilo {
 
-// Tells a spawner when a batch is due. Call one of the three forms every frame, with whether spawning is allowed; it
+// Tells a spawner when a batch is due. Call one of the forms every frame, with whether spawning is allowed; it
 // returns true, and starts over, when the batch is to be made.
 struct SpawnTimer {
     // Seconds between batches, and since the last.
@@ -15,6 +15,12 @@ struct SpawnTimer {
     bool Running(bool allowed = true) {
         const bool due = TakeIfDue(allowed);
         timer += Time::Delta();
+        return due;
+    }
+    // The same, but the frame of a batch is not counted, so batches come one frame further apart.
+    bool Resting(bool allowed = true) {
+        const bool due = TakeIfDue(allowed);
+        if (!due) timer += Time::Delta();
         return due;
     }
     // Counts, then tests. It too counts on while spawning is blocked.
