@@ -1,9 +1,27 @@
 #include "minigames/common/effects.h"
 
+#include "minigames/common/skin_layer.h"
+
 namespace zomilo {
 namespace {
 
 const Sheet kArt{"minigames/common/art"};
+
+// Puts its object as near to its parent as it can be seen whole.
+class InSight final : public Component {
+    static constexpr float kReach = 3.1f;
+
+    void OnEnable() override { object().SetPosition(glm::clamp(object().Parent()->Position(), -kReach, kReach)); }
+};
+
+// The dazed player pops up, reels, and is gone before the reset.
+void AddKnockout(Object& parent, std::string symbol) {
+    Object& figure = parent.Spawn({.name = "Knockout", .z = 1});
+    figure.Add<SkinLayer>({.symbol = std::move(symbol), .order = kEffectOrder});
+    const Curve<float> size{{0, 0}, {0.2f, 1, Ease::outBack}, {1.1f, 1}, {1.4f, 0, Ease::inBack}};
+    const Curve<float> reel{{0, 200}, {0.35f, -25, Ease::out}, {0.8f, 18, Ease::inOut}, {1.4f, -30, Ease::inOut}};
+    AddClip(figure, {.length = size.Length(), .tracks = {track::Size(figure, size), track::Rotation(figure, reel)}});
+}
 
 }  // namespace
 
@@ -40,6 +58,15 @@ Object& MakeHitParticles(Object& parent, ParticleSystem::Def bits) {
     effect.Add<ParticleSystem>(std::move(bits));
     AddFlash(effect, kArt["ring"], 0.3f, 1.3f);
     effect.Spawn({}).Add<ParticleSystem>(Burst({kArt["star"]}, 5, {4, 6}, {0.5f, 0.7f}));
+    return effect;
+}
+
+Object& MakeExitParticles(Object& parent, ParticleSystem::Def bits, std::string hitSymbol) {
+    Object& effect = parent.Spawn({.name = "ExitParticles", .active = false});
+    Object& seen = effect.Spawn({});
+    seen.Add<InSight>();
+    MakeHitParticles(seen, std::move(bits)).SetActive(true);
+    AddKnockout(seen, std::move(hitSymbol));
     return effect;
 }
 

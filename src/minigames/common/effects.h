@@ -30,6 +30,10 @@ Object& AddFlash(Object& parent, Sprite sprite, float seconds, float size = 1);
 // (its ParticleSystem).
 Object& MakeHitParticles(Object& parent, ParticleSystem::Def bits);
 
+// The same for a player that is hit by leaving the field. Wherever it is put, it plays just inside the edge, around
+// that symbol of the player's skin.
+Object& MakeExitParticles(Object& parent, ParticleSystem::Def bits, std::string hitSymbol);
+
 // Moves an effect there and plays it from the start, even if it is still active.
 void ShowEffect(Object& effect, Vec2 position);
 

@@ -80,8 +80,8 @@ bool PlayerController::SteeringBlocked() const {
     return !globalInput->gameInputActive || (globalInput->left && globalInput->right) || hit;
 }
 
-PlayerController::Steering PlayerController::Steer() {
-    if (!SteeringBlocked()) return {.direction = HeldDirection(), .fresh = TakeFreshPress()};
+PlayerController::Steering PlayerController::Steer(bool allowed) {
+    if (allowed && !SteeringBlocked()) return {.direction = HeldDirection(), .fresh = TakeFreshPress()};
     bothButtons = true;
     // Only the players that have the cooldown sound a press that does not steer.
     const bool sounds = traits_.doubleMoveSoundCooldown > 0 && FreshPress();

@@ -60,8 +60,8 @@ class PlayerController : public Component {
     // Every frame, unless the game is paused.
     virtual void Play() = 0;
 
-    // The usual reading of the buttons, which keeps `bothButtons`. Call it once a frame.
-    Steering Steer();
+    // The usual reading of the buttons, which keeps `bothButtons`. Call it once a frame. `allowed` is a further gate.
+    Steering Steer(bool allowed = true);
     // Its two halves, for players with gates of their own: whether steering does not count, and whether the move sound
     // is due while it does.
     bool SteeringBlocked() const;
