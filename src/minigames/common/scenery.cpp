@@ -29,6 +29,15 @@ void Drifter::Update() {
     if (def_.bounds.Outside(object().Position())) object().SetActive(false);
 }
 
+void Wanderer::Start() {
+    if (def_.begin) def_.begin(object());
+}
+
+void Wanderer::Update() {
+    object().Move(def_.velocity() * Time::Delta());
+    if (def_.bounds.Outside(object().Position())) def_.comeBack(object());
+}
+
 IdleMotion::IdleMotion(Def def)
     : def_(def),
       restPosition_(object().LocalPosition()),

@@ -70,6 +70,26 @@ class Drifter final : public Component {
     Def def_;
 };
 
+// Scenery that passes again and again: every frame it moves its object, and then brings it back if it is outside.
+class Wanderer final : public Component {
+  public:
+    struct Def {
+        Velocity velocity;
+        Bounds bounds;
+        std::function<void(Object&)> comeBack;
+        // When the scene starts, for what is not to begin where it was built.
+        std::function<void(Object&)> begin;
+    };
+
+    explicit Wanderer(Def def) : def_(std::move(def)) {}
+
+  private:
+    void Start() override;
+    void Update() override;
+
+    Def def_;
+};
+
 // A motion without end that only shows: put it on a child that has the picture, not on what has the collider.
 // Copies of it that stand side by side are out of step with each other.
 class IdleMotion final : public Component {

@@ -12,4 +12,13 @@ AudioSource* SoundEffect::Play(float x) const {
 
 AudioSource* SoundEffect::PlayUnlessTransitioning(float x) const { return Transitioning() ? nullptr : Play(x); }
 
+AudioSource* KeptSound::Source() {
+    if (source_ && !(source_->IsPlaying() && source_->Clip() == clip_)) source_ = nullptr;
+    return source_;
+}
+
+void KeptSound::Pan(float x) {
+    if (Source()) source_->SetPan(x * kPanPerUnit);
+}
+
 }  // namespace zomilo

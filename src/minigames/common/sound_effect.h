@@ -19,4 +19,20 @@ struct SoundEffect {
     AudioSource* PlayUnlessTransitioning(float x = 0) const;
 };
 
+// A sound that has been started, kept to pan or stop it. The sources are shared, so it lets go of its own as soon as
+// that has stopped or plays another clip.
+class KeptSound {
+  public:
+    KeptSound(AudioSource* source = nullptr) : source_(source), clip_(source ? source->Clip() : Sound{}) {}
+
+    // None once the sound is over.
+    AudioSource* Source();
+    // To that x of the field, without the audio service's narrowing.
+    void Pan(float x);
+
+  private:
+    AudioSource* source_;
+    Sound clip_;
+};
+
 }  // namespace zomilo
