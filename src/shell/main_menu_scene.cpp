@@ -14,8 +14,8 @@ constexpr Vec2 kWheelPosition{0, -0.75f};
 constexpr Vec2 kSignPosition{3.05f, -3.45f};
 
 constexpr int kHillsOrder = -50;
-constexpr int kSignOrder = -40;
-constexpr int kParadeOrder = -30;
+constexpr int kParadeOrder = -40;
+constexpr int kSignOrder = -30;
 
 // Marbles hop along the floor from left to right, out of sight at both ends of their round.
 constexpr float kFloorY = -3.44f;
