@@ -9,7 +9,7 @@ namespace zomilo {
 class SoftwareCanvas final : public Canvas {
   public:
     void BeginFrame(int width, int height, Color background) override;
-    void SetClip(const Rect& pixels) override { clip_ = pixels; }
+    void SetClip(const Rect& pixels) override;
     void Draw(const Quad& quad) override;
     void BeginMasked(const Quad& mask) override;
     void EndMasked(const Quad& mask) override;
@@ -20,6 +20,8 @@ class SoftwareCanvas final : public Canvas {
     Image frame_;
     // What is drawn under a mask gathers here.
     Image layer_;
+    // A row of filtered pixels on their way to the frame.
+    std::vector<uint32_t> scratch_;
     bool masked_ = false;
     Rect clip_;
 };

@@ -4,6 +4,7 @@
 #include "playtest/bench.h"
 #include "playtest/gallery.h"
 #include "playtest/script.h"
+#include "playtest/soak.h"
 #include "playtest/survey.h"
 
 namespace zomilo {
@@ -14,6 +15,7 @@ constexpr const char* kUsage = R"(usage:
   playtest gallery DIR [SCENE...]
   playtest survey [--seeds N] [--level N] [--jobs N] [CODE...]
   playtest bench [SCENE...]
+  playtest [--seed N] [--build phone|desktop|store] soak MINUTES
   playtest sheet SHEET OUT.png [SYMBOL...]
 docs/playtest.md describes them.)";
 
@@ -58,7 +60,7 @@ SurveyOptions ReadSurveyOptions(Arguments& words) {
     return options;
 }
 
-void RunReport(Arguments& words) {
+void RunReport(const Session::Options& options, Arguments& words) {
     KeepOnlyErrorsInTheLog();
     const std::string report = words.Word();
     if (report == "gallery") {
@@ -68,6 +70,8 @@ void RunReport(Arguments& words) {
         Survey(ReadSurveyOptions(words), std::cout);
     } else if (report == "bench") {
         Bench(words.Rest(), std::cout);
+    } else if (report == "soak") {
+        Soak(options, words.Number<float>(), std::cout);
     } else if (report == "sheet") {
         const std::string sheet = words.Word();
         const std::string file = words.Word();
@@ -82,7 +86,7 @@ void RunReport(Arguments& words) {
 bool Run(Arguments words) {
     Session::Options options = ReadOptions(words);
     if (!words.Empty()) {
-        RunReport(words);
+        RunReport(options, words);
         return true;
     }
     options.game.clients = ClientsFromEnvironment();

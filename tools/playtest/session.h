@@ -77,6 +77,7 @@ class Session {
     Image DrawField();
     bool Shot(const std::filesystem::path& file) { return SavePng(Draw(), file); }
     Renderer& GetRenderer();
+    void ForgetPictures() { studio_.reset(); }
 
     // Error lines logged since the session began.
     int Errors() const { return LoggedErrors() - errorsBefore_; }
