@@ -14,6 +14,7 @@ class Marbles : public RunFixture {
     void SetUp() override {
         RunFixture::SetUp();
         globalControl->mode = Mode::normal;
+        globalControl->marbles = 0;
         Scenes::Get().ActiveRoot().Spawn({.tag = Tag::player}).Add<Collider>({.shape = Circle{0.5f}});
     }
 

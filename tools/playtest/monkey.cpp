@@ -76,6 +76,8 @@ void Monkey::ChangeScreen() {
     display.deviceOrientation = display.size.x > display.size.y ? Orientation::landscapeLeft : Orientation::portrait;
 }
 
-Vec2 Monkey::Anywhere() { return Vec2{random_.Float({0, 1}), random_.Float({0, 1})} * Vec2(session_.GetDisplay().size); }
+Vec2 Monkey::Anywhere() {
+    return Vec2{random_.Float({0, 1}), random_.Float({0, 1})} * Vec2(session_.GetDisplay().size);
+}
 
 }  // namespace zomilo

@@ -105,7 +105,8 @@ class Soaker {
     }
 
     void Meddle(float seconds) {
-        for (const float end = Minutes() + seconds / 60; Minutes() < end && !AtMainMenu() && Watch();) monkey_->Meddle();
+        for (const float end = Minutes() + seconds / 60; Minutes() < end && !AtMainMenu() && Watch();)
+            monkey_->Meddle();
     }
 
     // Undisturbed, a scene must get somewhere. If it does not, this goes on until that is certain.
@@ -142,7 +143,8 @@ class Soaker {
     }
 
     void Check(bool holds, std::string_view otherwise) const {
-        if (!holds) throw Failure(fmt::format("{} after {:.2f} minutes: {}", otherwise, Minutes(), StateAsJson(*session_)));
+        if (!holds)
+            throw Failure(fmt::format("{} after {:.2f} minutes: {}", otherwise, Minutes(), StateAsJson(*session_)));
     }
 
     TemporaryFolder folder_;
