@@ -2,6 +2,7 @@
 
 #include "app/root.h"
 #include "minigames/scenes.h"
+#include "prize/scene.h"
 #include "shell/main_menu.h"
 
 namespace zomilo {
@@ -10,6 +11,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
     return {
         {"_Initial", [&options](Object& scene) { BuildBootScene(scene, options); }},
         {"MMU", BuildMainMenu},
+        {"PCK", BuildPrizeMachine},
         {"MTO", BuildMTO},
         {"SQD", BuildSQD},
         {"NOT", BuildNOT},

@@ -12,7 +12,7 @@ constexpr Color originalColor = kPaleGold;
 constexpr Color kLowColor = Color::Hex(0xff0000);
 constexpr int kLowBelow = 10;
 
-DigitRow::Def ClockDigits(float x) {
+Readout::Def ClockDigits(float x) {
     return {.sprites = LitDigits(),
             .digits = 2,
             .pitch = 0.4f,
@@ -23,7 +23,7 @@ DigitRow::Def ClockDigits(float x) {
 }
 
 Animator& AddSignaler(Object& counter) {
-    Object& glow = AddPart(counter, kCabinetArt["counter-signal"], kFrame);
+    Object& glow = AddPart(counter, kCabinetArt["counter-signal"], kApron);
     return glow.Add<Animator>({
         .states = {{.name = "idle", .tracks = {track::Opacity(glow, {{0, 0}})}},
                    {.name = "in",
@@ -43,7 +43,7 @@ PCK_CounterController::PCK_CounterController()
                         .pitch = 0.44f,
                         .position = {0.28f, 0},
                         .color = originalColor,
-                        .order = kFrame}),
+                        .order = kApron}),
       counterSignaler(AddSignaler(object())) {}
 
 void PCK_CounterController::Awake() { PCK_counterController = this; }

@@ -19,7 +19,7 @@ class PCK_CounterController final : public Component {
     void Awake() override;
 
   private:
-    prize::DigitRow digits;
+    prize::Readout digits;
     Animator& counterSignaler;
 };
 
@@ -33,8 +33,8 @@ class PCK_ClockController final : public Component {
     void Update() override;
 
   private:
-    prize::DigitRow hour_;
-    prize::DigitRow minute_;
+    prize::Readout hour_;
+    prize::Readout minute_;
 };
 
 }  // namespace zomilo

@@ -48,7 +48,7 @@ float PitchOf(const Launcher& launcher) { return launcher.velocity / Launcher::k
 
 SpriteRenderer& MakePowerIndicator(Object& board, float side) {
     // Behind the apron, where it shows through a slot.
-    return SpawnSprite(board, {.sprite = kCabinetArt["power"], .color = powerColor, .order = kFrame, .flipX = side > 0},
+    return SpawnSprite(board, {.sprite = kCabinetArt["power"], .color = powerColor, .order = kApron, .flipX = side > 0},
                        {kPowerRestX * side, kPowerY}, 0.5f);
 }
 

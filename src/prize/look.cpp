@@ -33,7 +33,7 @@ ParticleSystem::Def Sparks(Order order, int burst, Range speed) {
             .order = order};
 }
 
-DigitRow::DigitRow(Object& parent, Def def)
+Readout::Readout(Object& parent, Def def)
     : object_(parent.Spawn({.name = "Digits", .position = def.position, .scale = Vec2{def.scale}})),
       sprites_(std::move(def.sprites)) {
     for (int place = 0; place < def.digits; ++place) {
@@ -43,7 +43,7 @@ DigitRow::DigitRow(Object& parent, Def def)
     }
 }
 
-void DigitRow::Show(int number) {
+void Readout::Show(int number) {
     shown_ = std::clamp(number, 0, int(std::pow(10, digits_.size())) - 1);
     int rest = shown_;
     for (SpriteRenderer* digit : digits_) {
@@ -52,7 +52,7 @@ void DigitRow::Show(int number) {
     }
 }
 
-void DigitRow::Tint(Color color) {
+void Readout::Tint(Color color) {
     for (SpriteRenderer* digit : digits_) digit->color = color;
 }
 
@@ -60,7 +60,7 @@ std::vector<Sprite> LitDigits() { return kReelArt.Frames("lit", 10); }
 
 std::vector<Sprite> TagDigits() { return kReelArt.Frames("tag", 10); }
 
-Confetti::Confetti(Vec2 area, Range direction, Range speed) {
+Confetti::Confetti(Vec2 area, Range direction, Range speed, Order order) {
     for (Color color : kConfettiColors) {
         object().Add<ParticleSystem>({.sprites = {kCabinetArt["confetto"]},
                                       .burst = 16,
@@ -75,7 +75,7 @@ Confetti::Confetti(Vec2 area, Range direction, Range speed) {
                                       .colorOverLife = FadeOutFrom(0.7f),
                                       .gravity = 0.7f,
                                       .drag = 1.8f,
-                                      .order = kEffects});
+                                      .order = order});
     }
     object().SetActive(false);
 }

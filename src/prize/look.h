@@ -19,11 +19,13 @@ inline Sound MachineSound(std::string_view name) { return Sound{"prize/sounds/" 
 enum Order : int {
     kRoom,
     kPrizes,
+    kCapsule,
     kPlayfield,
     kHole,
     kPins,
     kMarbles,
     kFrame,
+    kApron,
     kMarqueeBack,
     kMarquee,
     kEffects,
@@ -35,6 +37,10 @@ inline constexpr Vec2 kViewCenter{0, 0.5f};
 inline constexpr float kViewSize = 5;
 // The height of the middle of the reels.
 inline constexpr float kReelsY = 4.47f;
+// On the board.
+inline constexpr Vec2 kCounterAt{0, -4};
+// In the room behind the board: where a capsule opens.
+inline constexpr Vec2 kPrizeAt{1.55f, 0.85f};
 
 inline constexpr Color kGold = Color::Hex(0xffcf2e);
 inline constexpr Color kPaleGold = Color::Hex(0xfff3a8);
@@ -48,7 +54,7 @@ Curve<float> Throb(float time, float size, float seconds = 0.25f);
 ParticleSystem::Def Sparks(Order order, int burst, Range speed);
 
 // A whole number in a fixed count of digits, with leading zeros. One that does not fit shows as all nines.
-class DigitRow {
+class Readout {
   public:
     struct Def {
         // Indexed by digit.
@@ -63,7 +69,7 @@ class DigitRow {
         std::optional<DropShadow> shadow;
     };
 
-    DigitRow(Object& parent, Def def);
+    Readout(Object& parent, Def def);
 
     Object& object() const { return object_; }
     void Show(int number);
@@ -85,7 +91,7 @@ std::vector<Sprite> TagDigits();
 class Confetti final : public Component {
   public:
     // `direction` is in degrees, `speed` in units a second.
-    Confetti(Vec2 area, Range direction, Range speed);
+    Confetti(Vec2 area, Range direction, Range speed, Order order);
 
     // With its sound. It is cleared away three seconds later.
     void Throw();

@@ -61,7 +61,7 @@ PCK_MarbleController::PCK_MarbleController()
 
 void PCK_MarbleController::FixedUpdate() {
     timer2 += Time::kStep;
-    if (object().Y() < kOutY) return Leave();
+    if (object().LocalPosition().y < kOutY) return Leave();
     WatchForRest();
     if (timer2 > kLongestLife) {
         Jump();

@@ -36,8 +36,8 @@ class PCK_RankController final : public Component {
 
   private:
     Object& cornerStar_;
-    prize::DigitRow cornerStarsN;
-    prize::DigitRow marblesCounterNumbers;
+    prize::Readout cornerStarsN;
+    prize::Readout marblesCounterNumbers;
     Animator& animator_;
     float marblesPitch = 1;
     float rankPitch = 1;

@@ -13,7 +13,6 @@ namespace {
 
 using namespace prize;
 
-const Sheet kGlyphs{"shell/glyphs"};
 const Sound bounce = MachineSound("bounce");
 const Sound refill = MachineSound("refill");
 const Sound fusion = MachineSound("fusion");
@@ -22,7 +21,6 @@ const Sound fusion = MachineSound("fusion");
 constexpr float kStartDelay = 0.5f;
 constexpr Vec2 kPlateAt{0, -0.2f};
 constexpr Vec2 kHeartAt{0, 1.75f};
-constexpr Vec2 kCounterAt{0, -4};
 
 int SurvivedMinigames() { return std::max(minigamesController->survivedMinigames, 0); }
 
@@ -51,24 +49,14 @@ Object& MakePlate(Object& parent) {
     return plate;
 }
 
-DigitRow::Def BigDigits(int digits, Vec2 position, float scale) {
-    return {.sprites = kGlyphs.Frames("digit", 10),
-            .digits = digits,
-            .pitch = 0.9f,
-            .position = position,
-            .scale = scale,
-            .order = kEffects,
-            .shadow = DropShadow{}};
-}
-
 }  // namespace
 
 PCK_MarbleRefillController::PCK_MarbleRefillController()
     : particles(MakeStream(object())),
       plate_(MakePlate(object())),
       heart_(AddPart(object(), kCabinetArt["refill-heart"], kEffects)),
-      digits_(plate_, BigDigits(3, {0.6f, 0}, 1)),
-      survival_digit(heart_, BigDigits(1, {}, 0.8f)),
+      digits_(SpawnDigits(plate_, {.position = {0.6f, 0}, .order = kEffects})),
+      survival_digit(SpawnDigits(heart_, {.scale = 0.8f, .order = kEffects})),
       animator_(object().Add<Animator>({
           .states = {{.name = "idle", .tracks = {track::Size(plate_, {{0, 0}}), track::Size(heart_, {{0, 0}})}},
                      Show()},
@@ -89,7 +77,7 @@ Animator::State PCK_MarbleRefillController::Show() {
                    {0.4f,
                     [this] {
                         // An empty stock has nothing to pour.
-                        if (digits_.Shown() == 0) return;
+                        if (PCK_controller->marbles == 0) return;
                         ActivateParticles();
                         PlayRefill();
                     }},
@@ -110,7 +98,7 @@ void PCK_MarbleRefillController::Update() {
 }
 
 void PCK_MarbleRefillController::UpdateDigits() {
-    digits_.Show(globalControl->marbles);
+    digits_.Show(std::min(globalControl->marbles, kMaxMarbles), 3);
     survival_digit.Show(SurvivedMinigames());
 }
 
@@ -120,10 +108,10 @@ void PCK_MarbleRefillController::UpdateCounter() {
 
 void PCK_MarbleRefillController::End() {
     PCK_counterController->ShowNumber(PCK_inputController->visualMarblesRemaining);
-    if (globalControl->remainingPrizes > 0) {
-        PCK_controller->ResumeUnlocks();
-    } else {
+    if (!PCK_controller->PrizesPending()) {
         PCK_inputController->inputActive = true;
+    } else if (!PCK_controller->managingJackpot) {
+        PCK_controller->ResumeUnlocks();
     }
     PCK_controller->marbleRefilling = false;
     particles.SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prize/look.h"
+#include "shell/digit_row.h"
 
 namespace zomilo {
 
@@ -27,8 +28,8 @@ class PCK_MarbleRefillController final : public Component {
     Object& particles;
     Object& plate_;
     Object& heart_;
-    prize::DigitRow digits_;
-    prize::DigitRow survival_digit;
+    DigitRow& digits_;
+    DigitRow& survival_digit;
     Animator& animator_;
     float timer = 0;
     bool activated = false;

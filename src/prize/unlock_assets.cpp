@@ -7,12 +7,6 @@ namespace {
 
 const Sheet kCovers = Sheet{"prize/covers"}.OnDemand();
 
-constexpr float kUsualSkinScale = 1.5f;
-constexpr std::pair<std::string_view, float> kOtherSkinScales[] = {
-    {"MTO", 2}, {"ZIP", 2}, {"RAT", 2}, {"PLA", 2},     {"CNN", 1},
-    {"SQR", 1}, {"SWO", 1}, {"SNK", 1}, {"FTL", 0.75f}, {"FLA", 0.75f},
-};
-
 }  // namespace
 
 PCK_UnlockAssets::PCK_UnlockAssets() {
@@ -34,8 +28,8 @@ PerMinigame<SkinSprites> PCK_UnlockAssets::GetSkinsDictionary() {
 }
 
 PerMinigame<float> PCK_UnlockAssets::GetSkinsScale() {
-    PerMinigame<float> scales(kUsualSkinScale);
-    for (const auto& [code, scale] : kOtherSkinScales) scales[code] = scale;
+    PerMinigame<float> scales;
+    for (std::string_view code : kMinigameCodes) scales[code] = SkinScale(code);
     return scales;
 }
 

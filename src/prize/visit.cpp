@@ -36,7 +36,14 @@ constexpr int kSkipForSignal = 10;
 
 }  // namespace
 
-void PCK_Controller::Awake() { PCK_controller = this; }
+void PCK_Controller::Awake() {
+    PCK_controller = this;
+    prizeMachineLink = this;
+}
+
+int PCK_Controller::MarblesRemaining() const { return PCK_inputController->marblesRemaining; }
+
+bool PCK_Controller::LaunchersTakeInput() const { return PCK_inputController->inputActive; }
 
 void PCK_Controller::Start() {
     globalInput->gameInputActive = true;
@@ -102,7 +109,7 @@ void PCK_Controller::PlayMusic() {
     // The machine runs on for a moment after an exit, and must not play over the main menu.
     if (pauseController->exiting) return;
     globalAudio->ClearMusic();
-    aS = globalAudio->PlayMusicLoop(pachinkoMusic, kMusicVolume, 1, 0);
+    aS = &globalAudio->PlayMusicLoop(pachinkoMusic, kMusicVolume, 1, 0);
     playingTrack = false;
     if (std::exchange(globalControl->firstPCKMusicPlayed, true)) {
         aS->SetTimeSamples(pachinkoMusic.Frequency() * RandomOf(kPhraseStarts));
@@ -199,6 +206,7 @@ void PCK_Controller::CheckIfPachinkoEnded() {
     globalControl->marbles = 0;
     globalControl->goldenMarbles = 0;
     ended = true;
+    playingTrack = false;
     globalAudio->FadeMusic(aS, kEndDelay);
     Invoke(kEndDelay, &PCK_Controller::End);
 }

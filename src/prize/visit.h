@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "engine/runtime.h"
+#include "shell/prize_machine_link.h"
 
 namespace zomilo {
 
 // One stay at the prize machine: it hands out the marbles, plays the music, passes jackpots to the dispenser, and
 // decides when the visit is over and where the game goes next.
-class PCK_Controller final : public Component {
+class PCK_Controller final : public PrizeMachineLink {
   public:
     bool initialized = false;
     // The marbles brought into the visit.
@@ -45,6 +46,10 @@ class PCK_Controller final : public Component {
     // The marbles on the board sit out a film.
     void PauseMarbles();
     void UnpauseMarbles();
+
+    int MarblesRemaining() const override;
+    bool ManagingJackpot() const override { return managingJackpot; }
+    bool LaunchersTakeInput() const override;
 
     void Awake() override;
     void Start() override;

@@ -24,6 +24,8 @@ class PauseController final : public Component {
     bool skip = false;
     // Skip was chosen in this film, which cannot be paused any more. Each film clears it when it starts.
     bool inCinematicSkipped = false;
+    // Seconds for which the menu does not open.
+    float pauseCooldownTimer = 0;
 
     // Opening is refused during a curtain, a load and the end of a survival run.
     void TogglePause();
@@ -77,8 +79,7 @@ class PauseController final : public Component {
     const Sprite rotationLocked_;
     const Sprite rotationFree_;
 
-    // While above 0 the menu does not open, and takes no input.
-    float pauseCooldownTimer = 0;
+    // While above 0 the menu takes no input.
     float inputCoolDownTimer = 0;
     Action invokeCall = nullptr;
     float invokeTime = 0;

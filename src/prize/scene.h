@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/runtime.h"
+
+namespace zomilo {
+
+// The scene "PCK".
+void BuildPrizeMachine(Object& scene);
+
+}  // namespace zomilo
