@@ -25,8 +25,7 @@ constexpr float kNewHoleDelay = 0.75f;
 Vec2 StoredHole() { return {globalControl->pachinkoHole[0], globalControl->pachinkoHole[1]}; }
 
 Animator& AddPinAnimator(Object& pin) {
-    Object& head =
-        SpawnSprite(pin, {.sprite = kCabinetArt["pin"], .order = kPins, .shadow = DropShadow{}}).object();
+    Object& head = SpawnSprite(pin, {.sprite = kCabinetArt["pin"], .order = kPins, .shadow = DropShadow{}}).object();
     Object& flash = AddPart(pin, kCabinetArt["pin-flash"], kPins);
     return pin.Add<Animator>({
         .states = {{.name = "hidden", .tracks = {track::Size(head, {{0, 0}}), track::Active(flash, {{0, false}})}},
@@ -38,7 +37,8 @@ Animator& AddPinAnimator(Object& pin) {
                     .tracks = {track::Size(head, {{0, 1.5f}, {0.3f, 1, Ease::out}}),
                                track::Size(flash, {{0, 1.1f}, {0.3f, 0.2f, Ease::in}}),
                                track::Active(flash, {{0, true}, {0.3f, false}})}}},
-        .transitions = {{.from = "hidden", .to = "appear", .when = {{"visible", true}}}, {.to = "hit", .trigger = "hit"}},
+        .transitions = {{.from = "hidden", .to = "appear", .when = {{"visible", true}}},
+                        {.to = "hit", .trigger = "hit"}},
     });
 }
 

@@ -35,7 +35,8 @@ constexpr float kNumberScale = 0.85f;
 
 SpriteRenderer& AddToPlate(Object& plate, const Sprite& sprite, float x) {
     SpriteRenderer& number = SpawnSprite(
-        plate, {.sprite = sprite, .order = PCK_CinematicNumbersController::kOrder, .shadow = DropShadow{{0.03f, -0.03f}}},
+        plate,
+        {.sprite = sprite, .order = PCK_CinematicNumbersController::kOrder, .shadow = DropShadow{{0.03f, -0.03f}}},
         {x, 0});
     number.object().SetScale(kNumberScale);
     return number;
@@ -48,7 +49,8 @@ Animator::State WhiteClip(std::string name, Object& white, float from, float to,
 }  // namespace
 
 PCK_CinematicNumbersController::PCK_CinematicNumbersController()
-    : plate_(SpawnSprite(object(), {.sprite = kReelArt["film-plate"], .order = kOrder, .shadow = DropShadow{}}).object()),
+    : plate_(
+          SpawnSprite(object(), {.sprite = kReelArt["film-plate"], .order = kOrder, .shadow = DropShadow{}}).object()),
       numberLeft(AddToPlate(plate_, {}, -kNumberSpacing)),
       numberMiddle(AddToPlate(plate_, {}, 0)),
       numberRight(AddToPlate(plate_, {}, kNumberSpacing)) {

@@ -48,7 +48,8 @@ PieceDisplay::Slot PieceDisplay::MakeSlot(Vec2 place) {
                    {.name = "unlock",
                     .length = 0.3f,
                     .tracks = {track::Tint(renderer, {{0, kWhite}}), track::Size(piece, Throb(0, 1.18f, 0.3f))},
-                    .events = {{0, [&sparks] { sparks.Play(); }}, {0, [] { PCK_unlocksController->PlayPieceUnlock(); }}}}},
+                    .events = {{0, [&sparks] { sparks.Play(); }},
+                               {0, [] { PCK_unlocksController->PlayPieceUnlock(); }}}}},
         .transitions = {{.from = "locked", .to = "unlocked", .when = {{"unlocked", true}}},
                         {.to = "unlock", .trigger = "unlock"}},
     });

@@ -22,10 +22,8 @@ constexpr PieceOdds kMinigameOdds[] = {
     {.left = 1, .base = 0.1f, .rankDivisor = 180},
 };
 constexpr PieceOdds kTrackOdds[] = {
-    {.left = 23, .base = 0.5f, .rankDivisor = 300},
-    {.left = 16, .base = 0.3f, .rankDivisor = 300},
-    {.left = 11, .base = 0.2f, .rankDivisor = 300},
-    {.left = 7, .base = 0.1f, .rankDivisor = 250},
+    {.left = 23, .base = 0.5f, .rankDivisor = 300}, {.left = 16, .base = 0.3f, .rankDivisor = 300},
+    {.left = 11, .base = 0.2f, .rankDivisor = 300}, {.left = 7, .base = 0.1f, .rankDivisor = 250},
     {.left = 1, .base = 0.08f, .rankDivisor = 250},
 };
 constexpr float kSecondMinigamePieceChance = 0.04f;

@@ -28,9 +28,9 @@ constexpr Vec2 kRail[] = {{4.15f, 8},    {4.15f, 0},      {3.9f, -1}, {3.3f, -2.
 constexpr float kRailBackX = 5.5f;
 constexpr float kDrainY = -4.4f;
 
-constexpr Vec2 kRailBulbs[] = {{4.25f, 2.95f}, {4.25f, 2.4f},   {4.25f, 0.55f},  {4.25f, 0},      {4.12f, -0.53f},
-                               {3.99f, -1.04f}, {3.69f, -1.58f}, {3.38f, -2.11f}, {2.97f, -2.55f}, {2.56f, -2.98f},
-                               {2.1f, -3.29f}};
+constexpr Vec2 kRailBulbs[] = {{4.25f, 2.95f},  {4.25f, 2.4f},   {4.25f, 0.55f},  {4.25f, 0},
+                               {4.12f, -0.53f}, {3.99f, -1.04f}, {3.69f, -1.58f}, {3.38f, -2.11f},
+                               {2.97f, -2.55f}, {2.56f, -2.98f}, {2.1f, -3.29f}};
 constexpr Vec2 kMarqueeBulbs[] = {{1.4f, 3.44f},  {1.88f, 3.44f}, {2.36f, 3.44f}, {2.84f, 3.44f},
                                   {3.32f, 3.44f}, {3.8f, 3.44f},  {4.28f, 3.44f}, {4.76f, 3.44f}};
 
@@ -52,8 +52,9 @@ Animator& MakeCamera(Object& scene) {
                     camera.object().SetY(Lerp(kViewCenter.y, kCloseY, closeness.Evaluate(time)));
                 }}};
     };
-    return camera.object().Add<Animator>({.states = {zoom("idle", {{0, 0}}), zoom("zoom in", {{0, 0}, {1, 1, Ease::inOut}}),
-                                                     zoom("zoom out", {{0, 1}, {0.9f, 0, Ease::inOut}})}});
+    return camera.object().Add<Animator>(
+        {.states = {zoom("idle", {{0, 0}}), zoom("zoom in", {{0, 0}, {1, 1, Ease::inOut}}),
+                    zoom("zoom out", {{0, 1}, {0.9f, 0, Ease::inOut}})}});
 }
 
 // `side` is -1 on the left.
@@ -78,7 +79,8 @@ Object& MakeBoard(Object& scene) {
     Mount<PCK_HoleController>(board, "Hole", {});
     board.Add<PCK_MarbleCreator>();
     for (float side : {-1.0f, 1.0f}) AddFlank(board, side);
-    board.Spawn({.name = "Drain", .tag = Tag::wall, .position = {0, kDrainY - 0.5f}}).Add<Collider>({.shape = Box{4, 1}});
+    board.Spawn({.name = "Drain", .tag = Tag::wall, .position = {0, kDrainY - 0.5f}})
+        .Add<Collider>({.shape = Box{4, 1}});
     board.Add<PCK_ChaseLights>(kRailBulbs, kFrame);
     board.Add<PCK_InputController>();
 

@@ -36,10 +36,11 @@ Animator& AddSlotAnimator(SpriteRenderer& card, SpriteRenderer& skin, Object& nu
     Object& slot = card.object();
     Object& medal = AddPart(slot, kDispenserArt["small-medal"], kPrizes, {0, -0.38f});
     const auto look = [&](std::string name, Color color) -> Animator::State {
-        return {.name = std::move(name),
-                .tracks = {track::Tint(card, {{0, color}}), track::Tint(skin, {{0, color == kEmptyCard ? kInk : kWhite}}),
-                           track::Active(number, {{0, color == kOwnedCard}}),
-                           track::Active(medal, {{0, color == kMedalCard}})}};
+        return {
+            .name = std::move(name),
+            .tracks = {track::Tint(card, {{0, color}}), track::Tint(skin, {{0, color == kEmptyCard ? kInk : kWhite}}),
+                       track::Active(number, {{0, color == kOwnedCard}}),
+                       track::Active(medal, {{0, color == kMedalCard}})}};
     };
     const auto jump = [&slot](Animator::State clip) {
         clip.length = 0.4f;
@@ -156,7 +157,8 @@ Animator::State SkinDisplay::Reveal(std::string name, float pace) {
                    track::Position(hero_, {{counted, kPrizeAt},
                                            {counted + 0.12f, hop, Ease::out},
                                            {counted + 0.45f, kPrizeAt, Ease::outBounce}}),
-                   track::Size(namePlate_, {{named, 0}, {named + kIn, 1, Ease::outBack}, {leaving, 1}, {end, 0, Ease::in}}),
+                   track::Size(namePlate_,
+                               {{named, 0}, {named + kIn, 1, Ease::outBack}, {leaving, 1}, {end, 0, Ease::in}}),
                    track::Size(copies_, {{named, 0},
                                          {named + kIn, 1, Ease::outBack},
                                          {counted, 1.6f, Ease::step},

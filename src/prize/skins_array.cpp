@@ -11,8 +11,8 @@ using namespace prize;
 
 // In the order of kMinigameCodes.
 constexpr float kScales[] = {
-    1.5f, 1, 1.25f, 0.75f, 1,    1.25f, 1, 1.25f, 1, 1,      // MTO to PPR
-    1,    1, 1.25f, 0.5f,  1,    1,     1, 1,     1, 0.75f,  // SNW to SWO
+    1.5f, 1, 1.25f, 0.75f, 1, 1.25f, 1, 1.25f, 1, 1,      // MTO to PPR
+    1,    1, 1.25f, 0.5f,  1, 1,     1, 1,     1, 0.75f,  // SNW to SWO
 };
 // By skin. The golden one sits in the middle.
 constexpr Vec2 kGrid[kSkinCount] = {{-2, 2}, {0, 2}, {2, 2}, {-2, 0}, {2, -2}, {2, 0}, {-2, -2}, {0, -2}, {0, 0}};
@@ -36,7 +36,8 @@ SkinsArrayController::SkinsArrayController()
 void SkinsArrayController::AddGroup(std::string_view code, float scale) {
     const float x = kFirstGroupX + kGroupPitch * float(groups_.size());
     Group& group = groups_[code];
-    group.container = &object().Spawn({.name = fmt::format("{} skins container", code), .position = {x, 0}, .z = kGroupZ});
+    group.container =
+        &object().Spawn({.name = fmt::format("{} skins container", code), .position = {x, 0}, .z = kGroupZ});
     for (size_t skin = 0; skin < group.pictures.size(); ++skin) {
         const Sprite sprite = sprites[code][skin] = MinigamePortrait(code, int(skin));
         Object& picture = group.container->Spawn(

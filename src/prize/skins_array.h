@@ -9,7 +9,8 @@
 
 namespace zomilo {
 
-// A gallery of the first twenty minigames' skins, each minigame's on a grid of its own, that can fly to one and reveal it.
+// A gallery of the first twenty minigames' skins, each minigame's on a grid of its own, that can fly to one and reveal
+// it.
 class SkinsArrayController final : public Component {
   public:
     using SpriteTable = std::map<std::string_view, SkinSprites>;

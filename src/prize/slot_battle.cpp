@@ -121,7 +121,8 @@ Animator::State PCK_SlotBattleController::Opening(std::string name) {
         const float guard = -kGloveX * boxer.side;
         clip.tracks.insert(
             clip.tracks.end(),
-            {track::X(boxer.body, Footwork(boxer.side, jab, struck)), track::Y(boxer.body, Hops(0, kClash, 0.2f, 0.08f)),
+            {track::X(boxer.body, Footwork(boxer.side, jab, struck)),
+             track::Y(boxer.body, Hops(0, kClash, 0.2f, 0.08f)),
              track::Rotation(boxer.body, {{struck, 0}, {struck + 0.07f, -25 * boxer.side}, {struck + 0.25f, 0}}),
              track::X(boxer.glove, {{jab - 0.1f, guard}, {jab, guard * 1.6f, Ease::in}, {jab + 0.15f, guard}}),
              track::Size(boxer.body, {{0, 1}})});

@@ -7,8 +7,8 @@ namespace zomilo {
 namespace {
 
 // From a uniform draw to the jackpot's size: each number takes the stretch from its key to the next.
-const Curve<float> numberChances = {{0, 1},     {0.2f, 2},   {0.4f, 3},   {0.57f, 4},  {0.7f, 5},
-                                    {0.8f, 6},  {0.87f, 7},  {0.925f, 8}, {0.965f, 9}, {1, 9.5f}};
+const Curve<float> numberChances = {{0, 1},    {0.2f, 2},  {0.4f, 3},   {0.57f, 4},  {0.7f, 5},
+                                    {0.8f, 6}, {0.87f, 7}, {0.925f, 8}, {0.965f, 9}, {1, 9.5f}};
 // The rank at which every roll plays for the highest number.
 constexpr float kTopRank = 120;
 

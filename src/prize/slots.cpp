@@ -66,7 +66,8 @@ PCK_SlotsController::PCK_SlotsController()
       left(object(), -kReelSpacing, numberSprites[0]),
       middle(object(), 0, numberSprites[0]),
       right(object(), kReelSpacing, numberSprites[0]),
-      confetti(object().Spawn({.name = "Confetti"}).Add<Confetti>(Vec2{4, 1}, Range{170, 370}, Range{3, 12}, kEffects)) {}
+      confetti(
+          object().Spawn({.name = "Confetti"}).Add<Confetti>(Vec2{4, 1}, Range{170, 370}, Range{3, 12}, kEffects)) {}
 
 void PCK_SlotsController::Awake() { PCK_slotsController = this; }
 

@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "playtest/arguments.h"
 #include "playtest/gallery/minigames.h"
+#include "playtest/gallery/prize.h"
 
 namespace zomilo {
 namespace {
@@ -13,6 +14,7 @@ std::vector<GalleryPage> AllPages() {
     const std::vector<std::vector<GalleryPage>> chapters = {
         // One line a chapter.
         MinigamePages(),
+        PrizePages(),
     };
     std::vector<GalleryPage> pages;
     for (const auto& chapter : chapters) pages.insert(pages.end(), chapter.begin(), chapter.end());
