@@ -104,6 +104,11 @@ bool SdlWindow::Fullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WI
 
 void SdlWindow::SetResolution(int width, int height, bool fullscreen) {
     const float density = Density();
+    if (SDL_Rect monitor; fullscreen && !Fullscreen() && SDL_GetDisplayBounds(Monitor(), &monitor) == 0) {
+        // Where no window manager runs, nobody else would.
+        SDL_SetWindowPosition(window_, monitor.x, monitor.y);
+        SDL_SetWindowSize(window_, monitor.w, monitor.h);
+    }
     SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (fullscreen || glm::ivec2{width, height} == SizeInPixels()) return;
     SDL_SetWindowSize(window_, int(float(width) / density), int(float(height) / density));
