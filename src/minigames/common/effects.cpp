@@ -70,6 +70,12 @@ Object& MakeExitParticles(Object& parent, ParticleSystem::Def bits, std::string 
     return effect;
 }
 
+void TintBits(const Object& hitParticles, ColorPair colors) {
+    ParticleSystem::Def& bits = hitParticles.Get<ParticleSystem>().settings;
+    bits.color = colors.first;
+    bits.color2 = colors.second;
+}
+
 void ShowEffect(Object& effect, Vec2 position) {
     effect.SetActive(false);
     effect.SetPosition(position);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/progress.h"
 #include "engine/runtime.h"
 
 namespace zomilo {
@@ -33,6 +34,19 @@ Object& MakeHitParticles(Object& parent, ParticleSystem::Def bits);
 // The same for a player that is hit by leaving the field. Wherever it is put, it plays just inside the edge, around
 // that symbol of the player's skin.
 Object& MakeExitParticles(Object& parent, ParticleSystem::Def bits, std::string hitSymbol);
+
+// Two opaque colours, each from 0xRRGGBB.
+struct ColorPair {
+    constexpr ColorPair(uint32_t firstRgb, uint32_t secondRgb)
+        : first(Color::Hex(firstRgb)), second(Color::Hex(secondRgb)) {}
+    Color first;
+    Color second;
+};
+// By skin, the plain look last.
+using SkinColors = std::array<ColorPair, kSkinCount + 1>;
+
+// Gives each of a minigame's own bits of a hit a colour between the two.
+void TintBits(const Object& hitParticles, ColorPair colors);
 
 // Moves an effect there and plays it from the start, even if it is still active.
 void ShowEffect(Object& effect, Vec2 position);

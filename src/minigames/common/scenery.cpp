@@ -24,6 +24,11 @@ ScrollingLayer::ScrollingLayer(Def def)
       })),
       velocity_(std::move(def.velocity)) {}
 
+void AddFacingLayers(Object& scene, const ScrollingLayer::Def& def, float z) {
+    const Vec2 mirror = def.axes == ScrollingLayer::alongY ? Vec2{-1, 1} : Vec2{1, -1};
+    for (const Vec2 scale : {Vec2{1, 1}, mirror}) scene.Spawn({.z = z, .scale = scale}).Add<ScrollingLayer>(def);
+}
+
 void Drifter::Update() {
     if (def_.velocity) object().Move(def_.velocity() * Time::Delta());
     if (def_.bounds.Outside(object().Position())) object().SetActive(false);

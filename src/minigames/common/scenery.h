@@ -43,6 +43,9 @@ class ScrollingLayer final : public Component {
     Velocity velocity_;
 };
 
+// Adds a scrolling layer and its mirror image across the field: the two sides of a gorge, or a floor and a ceiling.
+void AddFacingLayers(Object& scene, const ScrollingLayer::Def& def, float z);
+
 // Where an object may be. A side that is left out is no limit.
 struct Bounds {
     float left = -kEndlessRay;
