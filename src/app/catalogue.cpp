@@ -15,6 +15,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"MTO", BuildMTO},
         {"SQD", BuildSQD},
         {"PNG", BuildPNG},
+        {"SEA", BuildSEA},
         {"NOT", BuildNOT},
     };
 }
