@@ -16,6 +16,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"SQD", BuildSQD},
         {"PNG", BuildPNG},
         {"SEA", BuildSEA},
+        {"SWO", BuildSWO},
         {"NOT", BuildNOT},
     };
 }
