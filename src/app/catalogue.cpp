@@ -17,6 +17,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"PNG", BuildPNG},
         {"SEA", BuildSEA},
         {"SWO", BuildSWO},
+        {"BEE", BuildBEE},
         {"NOT", BuildNOT},
     };
 }
