@@ -18,6 +18,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"SEA", BuildSEA},
         {"SWO", BuildSWO},
         {"BEE", BuildBEE},
+        {"DUC", BuildDUC},
         {"NOT", BuildNOT},
     };
 }
