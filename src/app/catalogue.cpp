@@ -19,6 +19,11 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"SWO", BuildSWO},
         {"BEE", BuildBEE},
         {"DUC", BuildDUC},
+        {"PLA", BuildPLA},
+        {"SNK", BuildSNK},
+        {"SKI", BuildSKI},
+        {"BWL", BuildBWL},
+        {"TOP", BuildTOP},
         {"NOT", BuildNOT},
     };
 }
