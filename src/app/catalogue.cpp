@@ -24,6 +24,11 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"SKI", BuildSKI},
         {"BWL", BuildBWL},
         {"TOP", BuildTOP},
+        {"ZIP", BuildZIP},
+        {"FTL", BuildFTL},
+        {"SQR", BuildSQR},
+        {"FLA", BuildFLA},
+        {"FRO", BuildFRO},
         {"NOT", BuildNOT},
     };
 }
