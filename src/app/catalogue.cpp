@@ -14,6 +14,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"PCK", BuildPrizeMachine},
         {"MTO", BuildMTO},
         {"SQD", BuildSQD},
+        {"PLU", BuildPLU},
         {"PNG", BuildPNG},
         {"SEA", BuildSEA},
         {"SWO", BuildSWO},
