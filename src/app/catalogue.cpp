@@ -15,6 +15,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"MTO", BuildMTO},
         {"SQD", BuildSQD},
         {"PLU", BuildPLU},
+        {"CNN", BuildCNN},
         {"PNG", BuildPNG},
         {"SEA", BuildSEA},
         {"SWO", BuildSWO},
