@@ -16,6 +16,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"SQD", BuildSQD},
         {"PLU", BuildPLU},
         {"CNN", BuildCNN},
+        {"CBL", BuildCBL},
         {"PNG", BuildPNG},
         {"SEA", BuildSEA},
         {"SWO", BuildSWO},
