@@ -17,6 +17,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"PLU", BuildPLU},
         {"CNN", BuildCNN},
         {"CBL", BuildCBL},
+        {"BAT", BuildBAT},
         {"PNG", BuildPNG},
         {"SEA", BuildSEA},
         {"SWO", BuildSWO},
