@@ -18,6 +18,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"CNN", BuildCNN},
         {"CBL", BuildCBL},
         {"BAT", BuildBAT},
+        {"SPR", BuildSPR},
         {"PNG", BuildPNG},
         {"SEA", BuildSEA},
         {"SWO", BuildSWO},
