@@ -8,6 +8,7 @@ namespace zomilo {
 // Orders below the 0 of a menu's own pictures.
 inline constexpr int kMenuPatternOrder = -100;
 inline constexpr int kMenuRaysOrder = -90;
+inline constexpr int kMenuFloorOrder = -50;
 
 // Lets a pattern drift diagonally.
 class MenuBGPatternController final : public Component {
@@ -24,5 +25,10 @@ Stage AddMenuBackdrop(Object& scene, Color background);
 
 // Slowly turning rays of light, 5.75 units across, for behind the middle of a wheel.
 SpriteRenderer& SpawnRays(Object& parent, Vec2 position, int order = kMenuRaysOrder);
+
+// Hills and a striped floor along the bottom of the field.
+void SpawnMenuFloor(Object& parent);
+// Marbles that hop along that floor.
+void SpawnParade(Object& parent);
 
 }  // namespace zomilo
