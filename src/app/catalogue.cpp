@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 #include "app/root.h"
+#include "menus/scenes.h"
 #include "minigames/scenes.h"
 #include "prize/scene.h"
 #include "shell/main_menu.h"
@@ -12,6 +13,9 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"_Initial", [&options](Object& scene) { BuildBootScene(scene, options); }},
         {"MMU", BuildMainMenu},
         {"PCK", BuildPrizeMachine},
+        {"SUR", BuildSurvivalMenu},
+        {"COL", BuildCollection},
+        {"SET", BuildSettings},
         {"MTO", BuildMTO},
         {"SQD", BuildSQD},
         {"PLU", BuildPLU},

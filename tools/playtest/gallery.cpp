@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "playtest/arguments.h"
+#include "playtest/gallery/menus.h"
 #include "playtest/gallery/minigames.h"
 #include "playtest/gallery/prize.h"
 
@@ -15,6 +16,7 @@ std::vector<GalleryPage> AllPages() {
         // One line a chapter.
         MinigamePages(),
         PrizePages(),
+        MenuPages(),
     };
     std::vector<GalleryPage> pages;
     for (const auto& chapter : chapters) pages.insert(pages.end(), chapter.begin(), chapter.end());

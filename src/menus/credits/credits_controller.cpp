@@ -14,7 +14,7 @@ constexpr float kIconY = 1.2f;
 constexpr float kIconSpacing = 2.1f;
 constexpr float kIconScale = 0.8f;
 constexpr float kLogoScale = 0.7f;
-constexpr Vec2 kTextPosition{0, -1.1f};
+constexpr Vec2 kTextPosition{0, -0.98f};
 constexpr float kTextSize = 0.52f;
 
 struct Icon {

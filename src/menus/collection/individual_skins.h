@@ -1,0 +1,39 @@
+#pragma once
+
+#include "menus/collection/toggle_list.h"
+#include "shell/digit_row.h"
+
+namespace zomilo {
+
+// Which of its nine skins one minigame may wear.
+class COL_IndividualSkinsController final : public ToggleList {
+  public:
+    // They follow the nine skins.
+    enum Entry { kCollection = 9, kBack };
+
+    COL_IndividualSkinsController(MenuScreen& skinsPages, MenuScreen& hub);
+
+    // Set it before the view opens.
+    std::string_view minigameName;
+
+  private:
+    void Initialize(bool comingBack) override;
+    void UpdateInfo() override;
+    bool* EnabledFlag() const override;
+    void Leave() override;
+    std::string_view WayOut() const override;
+
+    void SetWheel();
+    bool OnSkin() const { return Selection() < kCollection; }
+
+    MenuScreen& controller;
+    SpriteRenderer& titleIconOverlaySR;
+    Object& copies_;
+    DigitRow& number_;
+    Object& medalGO;
+};
+
+// Behind both screens of skins.
+inline constexpr Color kSkinsBackground = Color::Hex(0xd65aa0);
+
+}  // namespace zomilo
