@@ -1,8 +1,8 @@
 #include "menus/collection/collection_hub.h"
 
 #include "core/global_control.h"
-#include "shell/scene_change_controller.h"
 #include "shell/menu_backdrop.h"
+#include "shell/scene_change_controller.h"
 
 namespace zomilo {
 namespace {

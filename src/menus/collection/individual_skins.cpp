@@ -15,7 +15,7 @@ constexpr float kSideX = 2.45f;
 }  // namespace
 
 COL_IndividualSkinsController::COL_IndividualSkinsController(MenuScreen& skinsPages, MenuScreen& hub)
-    : ToggleList(skinsPages, {"Not worn", "Worn in runs"}),
+    : ToggleList(skinsPages),
       controller(hub),
       titleIconOverlaySR(SpawnTitle(content, "SKINS", {}, tone::kPink)),
       copies_(SpawnPicture(content, kMenuBoards["short-plate"], {-kSideX, kSwitchY}).object()),
@@ -53,10 +53,18 @@ void COL_IndividualSkinsController::SetWheel() {
 
 void COL_IndividualSkinsController::UpdateInfo() {
     ToggleList::UpdateInfo();
-    const int copies = OnSkin() ? globalControl->skinsDictionary[minigameName][Selection()] : 0;
     copies_.SetActive(OnSkin());
-    number_.Show(copies);
-    medalGO.SetActive(copies >= kCopiesForMedal);
+    number_.Show(Copies());
+    medalGO.SetActive(Copies() >= kCopiesForMedal);
+}
+
+int COL_IndividualSkinsController::Copies() const {
+    return OnSkin() ? globalControl->skinsDictionary[minigameName][Selection()] : 0;
+}
+
+std::string_view COL_IndividualSkinsController::Describe(bool enabled) const {
+    if (Copies() == 0) return "Not won yet";
+    return enabled ? "Worn in runs" : "Left out of runs";
 }
 
 bool* COL_IndividualSkinsController::EnabledFlag() const {

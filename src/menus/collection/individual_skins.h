@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/progress.h"
 #include "menus/collection/toggle_list.h"
 #include "shell/digit_row.h"
 
@@ -9,7 +10,7 @@ namespace zomilo {
 class COL_IndividualSkinsController final : public ToggleList {
   public:
     // They follow the nine skins.
-    enum Entry { kCollection = 9, kBack };
+    enum Entry { kCollection = kSkinCount, kBack };
 
     COL_IndividualSkinsController(MenuScreen& skinsPages, MenuScreen& hub);
 
@@ -20,11 +21,14 @@ class COL_IndividualSkinsController final : public ToggleList {
     void Initialize(bool comingBack) override;
     void UpdateInfo() override;
     bool* EnabledFlag() const override;
+    std::string_view Describe(bool enabled) const override;
     void Leave() override;
     std::string_view WayOut() const override;
 
     void SetWheel();
     bool OnSkin() const { return Selection() < kCollection; }
+    // Of the skin in the middle.
+    int Copies() const;
 
     MenuScreen& controller;
     SpriteRenderer& titleIconOverlaySR;

@@ -5,8 +5,7 @@
 
 namespace zomilo {
 
-COL_Minigames_Controller::COL_Minigames_Controller(MenuScreen& hub)
-    : ToggleList(hub, {"Left out of runs", "Played in runs"}) {
+COL_Minigames_Controller::COL_Minigames_Controller(MenuScreen& hub) : ToggleList(hub) {
     SpawnTitle(content, "MINIGAMES", kMenuIcons["minigames"], tone::kBlue);
     for (const std::string_view code : kMinigameCodes) {
         wheelController.entries.push_back({.bigIcon = MinigameIcon(code), .smallIcon = MinigameSmallIcon(code)});

@@ -12,6 +12,7 @@ class COL_Minigames_Controller final : public ToggleList {
   private:
     void Initialize(bool comingBack) override;
     bool* EnabledFlag() const override;
+    std::string_view Describe(bool enabled) const override { return enabled ? "Played in runs" : "Left out of runs"; }
 };
 
 }  // namespace zomilo

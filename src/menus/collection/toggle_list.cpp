@@ -11,10 +11,9 @@ constexpr std::array enabledColors{tone::kRed, tone::kGreen};
 
 }  // namespace
 
-ToggleList::ToggleList(MenuScreen& owner, std::array<std::string_view, 2> captions)
+ToggleList::ToggleList(MenuScreen& owner)
     : WheelScreen(&owner, kListWheelY),
       enabledSR(SpawnPicture(content, {}, {0, kSwitchY}, kSwitchScale)),
-      captions_(captions),
       enabledSprites{kMenuBoards["switch-off"], kMenuBoards["switch-on"]},
       pop_(enabledSR.object(), 0.6f),
       caption_(content, kLowCaptionY) {}
@@ -39,7 +38,7 @@ void ToggleList::UpdateSwitch() {
     }
     enabledSR.sprite = enabledSprites[*enabled];
     enabledSR.color = enabledColors[*enabled];
-    caption_.Show(captions_[*enabled]);
+    caption_.Show(Describe(*enabled));
 }
 
 }  // namespace zomilo

@@ -16,11 +16,12 @@ class ToggleList : public WheelScreen {
     // The height of the switch, between the wheel and the caption.
     static constexpr float kSwitchY = -1.8f;
 
-    // The captions of an item that is off and of one that is on.
-    ToggleList(MenuScreen& owner, std::array<std::string_view, 2> captions);
+    explicit ToggleList(MenuScreen& owner);
 
     // The profile's flag of the item in the middle, or null on a way out.
     virtual bool* EnabledFlag() const = 0;
+    // What that flag means, for the caption.
+    virtual std::string_view Describe(bool enabled) const = 0;
     // The ways out.
     virtual void Leave() { Back(); }
     virtual std::string_view WayOut() const { return "Back"; }
@@ -33,7 +34,6 @@ class ToggleList : public WheelScreen {
     void Accept() final;
     void UpdateSwitch();
 
-    const std::array<std::string_view, 2> captions_;
     const std::array<Sprite, 2> enabledSprites;
     Pop pop_;
     Caption caption_;

@@ -41,7 +41,7 @@ ParticleSystem& SpawnNotes(Object& parent, Vec2 position) {
 }  // namespace
 
 COL_TracksController::COL_TracksController(MenuScreen& hub)
-    : ToggleList(hub, {"Left out of runs", "Heard in runs"}),
+    : ToggleList(hub),
       shadow_big(kMenuIcons["track-missing"]),
       shadow_half_big(kMenuIcons["track-half"]),
       notes_(SpawnNotes(content, wheelController.object().LocalPosition())) {

@@ -15,6 +15,7 @@ class COL_TracksController final : public ToggleList {
     void Initialize(bool comingBack) override;
     void UpdateInfo() override;
     bool* EnabledFlag() const override;
+    std::string_view Describe(bool enabled) const override { return enabled ? "Heard in runs" : "Left out of runs"; }
     void Leave() override;
     void Cancel() override { Leave(); }
     void Close() override;

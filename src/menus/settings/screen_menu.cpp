@@ -1,8 +1,8 @@
 #include "menus/settings/screen_menu.h"
 
 #include "persistence/preference_keys.h"
-#include "shell/on_screen_button.h"
 #include "shell/menu_backdrop.h"
+#include "shell/on_screen_button.h"
 
 namespace zomilo {
 namespace {

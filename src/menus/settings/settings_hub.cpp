@@ -1,9 +1,9 @@
 #include "menus/settings/settings_hub.h"
 
 #include "core/global_control.h"
+#include "shell/menu_backdrop.h"
 #include "shell/pause_controller.h"
 #include "shell/scene_change_controller.h"
-#include "shell/menu_backdrop.h"
 
 namespace zomilo {
 namespace {

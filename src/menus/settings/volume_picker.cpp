@@ -80,8 +80,8 @@ void VolumePicker::Cancel() {
 }
 
 SET_MusicVolumeController::SET_MusicVolumeController(MenuScreen& menu)
-    : VolumePicker(menu,
-                   {"MUSIC", kMenuIcons["music"], kMusicColor, pref::kMusicVolume, &GlobalAudio::UpdateMusicVolumeTo}) {}
+    : VolumePicker(
+          menu, {"MUSIC", kMenuIcons["music"], kMusicColor, pref::kMusicVolume, &GlobalAudio::UpdateMusicVolumeTo}) {}
 
 SET_SoundsVolumeController::SET_SoundsVolumeController(MenuScreen& menu)
     : VolumePicker(menu, {"SOUNDS", kMenuIcons["sounds"], kSoundsColor, pref::kSoundsVolume,

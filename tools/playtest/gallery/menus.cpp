@@ -88,7 +88,7 @@ void TourSurvival(Tour& tour) {
     tour.TurnTo(2);
     tour.Settle();
     ReturnFromRun(tour, globalControl->minigamesScores[kMinigameCodes[1]][0] + 37);
-    tour.session.Wait(0.45f);
+    tour.session.Wait(0.65f);
     tour.Shoot("a new record");
     tour.session.Wait(1.5f);
     tour.Shoot("a moment later");
@@ -202,11 +202,14 @@ GalleryPage Page(std::string name, void (*makeProfile)(Progress&), void (*walk)(
 }  // namespace
 
 std::vector<GalleryPage> MenuPages() {
-    std::vector<GalleryPage> pages{Page("MMU-first-start", [](Progress&) {}, TourMainMenu)};
+    std::vector<GalleryPage> pages{Page(
+        "MMU-first-start", [](Progress&) {}, TourMainMenu)};
     for (const auto& [profile, make] :
          {std::pair{"fresh", &MakeFresh}, {"half-way", &MakeHalfWay}, {"complete", &MakeComplete}}) {
-        for (const auto& [scene, walk] :
-             {std::pair{"MMU", &TourMainMenu}, {"SUR", &TourSurvival}, {"COL", &TourCollection}, {"SET", &TourSettings}}) {
+        for (const auto& [scene, walk] : {std::pair{"MMU", &TourMainMenu},
+                                          {"SUR", &TourSurvival},
+                                          {"COL", &TourCollection},
+                                          {"SET", &TourSettings}}) {
             pages.push_back(Page(fmt::format("{}-{}", scene, profile), make, walk));
         }
     }
