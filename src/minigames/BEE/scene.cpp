@@ -72,33 +72,35 @@ BEE_PlantController& MakePlant(Object& parent, const BEE_Difficulty& difficulty)
     return plant.Add<BEE_PlantController>(plant.Add<Animator>(JawAnimation(head, teeth)));
 }
 
-// Caught, it shrinks into the plant's mouth.
-Animator::Def FlightAnimation(Object& figure, SkinLayer& look) {
+// Caught, it is squeezed between the plant's teeth.
+Animator::Def FlightAnimation(Object& figure, SkinLayer& look, Object& trail) {
     return {
         .states = {{.name = "fly",
                     .length = 0.1f,
                     .loop = true,
-                    .tracks = {track::Size(figure, {{0, 1}})},
+                    .tracks = {track::Size(figure, {{0, 1}}), track::Active(trail, {{0, true}})},
                     .events = look.FrameEvents({0, 1}, 0.05f)},
                    {.name = "caught",
                     .length = 0.25f,
-                    .tracks = {track::Size(figure, {{0, 1.2f}, {0.25f, 0.7f, Ease::outBack}})}}},
+                    .tracks = {track::Size(figure, {{0, 1.3f}, {0.25f, 0.92f, Ease::outBack}}),
+                               track::Active(trail, {{0, false}})}}},
     };
 }
 
-void AddTrail(Object& bee) {
-    bee.Spawn({.name = "Trail", .position = {0, -0.55f}, .z = 0.2f})
-        .Add<ParticleSystem>({
-            .sprites = {kArt["spark"]},
-            .rate = 14,
-            .speed = 0.2f,
-            .lifetime = 0.6f,
-            .size = 0.8f,
-            .spin = {-180, 180},
-            .color = Color::Hex(0xffc928),
-            .sizeOverLife = {{0, 1}, {1, 0, Ease::in}},
-            .worldSpace = true,
-        });
+Object& MakeTrail(Object& bee) {
+    Object& trail = bee.Spawn({.name = "Trail", .position = {0, -0.55f}, .z = 0.2f});
+    trail.Add<ParticleSystem>({
+        .sprites = {kArt["spark"]},
+        .rate = 14,
+        .speed = 0.2f,
+        .lifetime = 0.6f,
+        .size = 0.8f,
+        .spin = {-180, 180},
+        .color = Color::Hex(0xffc928),
+        .sizeOverLife = {{0, 1}, {1, 0, Ease::in}},
+        .worldSpace = true,
+    });
+    return trail;
 }
 
 BEE_PlayerController& MakeBee(const Minigame& game, const BEE_Difficulty& difficulty) {
@@ -108,7 +110,6 @@ BEE_PlayerController& MakeBee(const Minigame& game, const BEE_Difficulty& diffic
     // It flies high above the flowers.
     const DropShadow shadow{.offset = kShadow.offset * 2.0f, .color = kShadowColor};
     SkinLayer& look = figure.Add<SkinLayer>({.symbol = "bee", .frames = 2, .hitSymbol = "bee-hit", .shadow = shadow});
-    AddTrail(bee);
 
     ParticleSystem::Def leaves = Burst({kArt["leaf"]}, 18);
     leaves.color = Color::Hex(0x1f7a4d);
@@ -119,7 +120,7 @@ BEE_PlayerController& MakeBee(const Minigame& game, const BEE_Difficulty& diffic
         .rb = bee.Add<Body>({.kinematic = true}),
         .coll = bee.Add<Collider>({.shape = Circle{0.32f}, .trigger = true}),
         .look = look,
-        .animator = figure.Add<Animator>(FlightAnimation(figure, look)),
+        .animator = figure.Add<Animator>(FlightAnimation(figure, look, MakeTrail(bee))),
         .hitParticles = MakeHitParticles(bee, leaves),
         .exitParticles = MakeExitParticles(game.scene, Burst({kArt["pollen"], kArt["spark"]}, 20), "bee-hit"),
     });

@@ -88,9 +88,14 @@ class DUC_Pitch final : public Component {
     explicit DUC_Pitch(const Body& rb) : rb_(rb) {}
 
   private:
+    // Degrees for each unit a second, and at most; and the part of the way there that it makes in a second.
+    static constexpr float kPerSpeed = 4;
+    static constexpr float kSteepest = 35;
+    static constexpr float kRate = 18;
+
     void LateUpdate() override {
-        const float wanted = std::clamp(rb_.velocity.y * 4, -35.0f, 35.0f);
-        object().SetRotation(Lerp(SignedDegrees(object().Rotation()), wanted, 18 * Time::Delta()));
+        const float wanted = std::clamp(rb_.velocity.y * kPerSpeed, -kSteepest, kSteepest);
+        object().SetRotation(Lerp(SignedDegrees(object().Rotation()), wanted, kRate * Time::Delta()));
     }
 
     const Body& rb_;

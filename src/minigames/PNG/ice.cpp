@@ -46,7 +46,7 @@ void PNG_IceController::Update() {
         Object& ice = tile->object();
         if (!ice.ActiveSelf()) continue;
         ice.Move(step);
-        if (ice.X() < kExit) ice.SetActive(false);
+        if (ice.X() < kExit) Disable(ice);
     }
 }
 

@@ -33,6 +33,9 @@ class PNG_IceController final : public Component {
     PNG_IceController(const PNG_Difficulty& difficulty, Pool<PNG_Tile> pool)
         : difficulty_(difficulty), tiles(std::move(pool)) {}
 
+    // Back to the pool.
+    static void Disable(Object& go) { go.SetActive(false); }
+
   private:
     void Update() override;
 

@@ -10,6 +10,7 @@ const Sound kSting{"minigames/PNG/sting"};
 
 // Just enough to end a slide. More would let the penguin hang on a wall.
 constexpr float kFriction = 0.03f;
+// On the side of the marbles' shadows, and behind the ice.
 constexpr DropShadow kShadow{.offset = RelocateShadow::Offset(RelocateShadow::Direction::up_right), .behind = 2};
 
 // It leaves on the left, at the first x of its course, and comes back at the second.
