@@ -105,6 +105,15 @@ PCK_PinController* PCK_BoardCreator::GetPin() const {
     return pin;
 }
 
+void PCK_BoardCreator::FlashPins() {
+    constexpr float kUnitsPerSecond = 14;
+    for (PCK_PinController* pin : pins) {
+        if (!pin->object().Active()) continue;
+        const float reached = glm::distance(pin->object().LocalPosition(), Vec2{0, kReelsY}) / kUnitsPerSecond;
+        for (float wave : {0.0f, 0.4f}) Invoke(wave + reached, [pin] { pin->animator.SetTrigger("hit"); });
+    }
+}
+
 void PCK_BoardCreator::PlaceHole(bool placeAtRandom) {
     const bool tutorial = globalControl->storyLevel == 0;
     if (tutorial) {

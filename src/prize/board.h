@@ -28,6 +28,8 @@ class PCK_BoardCreator final : public Component {
     // None, with a line in the log, when all are in use.
     PCK_PinController* GetPin() const;
     void DisableAllPins() { pins.DeactivateAll(); }
+    // For a jackpot: waves of light run down the board from the reels.
+    void FlashPins();
 
     // The stored place is kept unless it does not fit the design. Saves the profile.
     void PlaceHole(bool placeAtRandom);

@@ -1,5 +1,6 @@
 #include "prize/reel_clips.h"
 
+#include "prize/board.h"
 #include "prize/lights.h"
 
 namespace zomilo {
@@ -110,8 +111,8 @@ Curve<T> Beat(T rest, T peak, float from, float to, float period) {
     return keys;
 }
 
-Animator::State Idle(Slots& slots, Object& frame) {
-    Animator::State idle{.name = "idle", .tracks = {track::Opacity(frame, {{0, 0}})}};
+Animator::State Idle(Slots& slots, Object& frame, Object& rays) {
+    Animator::State idle{.name = "idle", .tracks = {track::Opacity(frame, {{0, 0}}), track::Opacity(rays, {{0, 0}})}};
     for (Reel* reel : {&slots.left, &slots.middle, &slots.right}) {
         idle.tracks.push_back(track::Tint(reel->paper, {{0, kPaper}}));
         idle.tracks.push_back(track::Size(reel->inView.object(), {{0, 1}}));
@@ -136,9 +137,15 @@ Animator::State ReachRoll(Slots& slots, Object& frame) {
     return clip;
 }
 
-// The three numbers dance one after the other.
-Animator::State Jackpot(Slots& slots) {
-    Animator::State clip{.name = "jackpot", .length = 2.4f, .next = "idle"};
+// The three numbers dance one after the other, and their light floods the board until it slides away.
+Animator::State Jackpot(Slots& slots, Object& rays) {
+    Animator::State clip{.name = "jackpot",
+                         .length = 2.4f,
+                         .next = "idle",
+                         .tracks = {track::Size(rays, {{0, 1}, {0.3f, 2.8f, Ease::out}}),
+                                    track::Rotation(rays, {{0, 0}, {1.3f, -60}}),
+                                    track::Opacity(rays, {{0.9f, 1}, {1.3f, 0}})},
+                         .events = {{0, [] { PCK_boardCreator->FlashPins(); }}}};
     float delay = 0;
     for (Reel* reel : {&slots.left, &slots.middle, &slots.right}) {
         clip.tracks.push_back(track::Size(reel->inView.object(), Beat(1.0f, 1.28f, delay, clip.length, 0.4f)));
@@ -153,13 +160,14 @@ Animator::State Jackpot(Slots& slots) {
 void DefineSlotsAnimator(PCK_SlotsController& slots, PCK_SlotBattleController& battle) {
     Object& frame =
         SpawnSprite(slots.object(), {.sprite = kReelArt["reach-frame"], .color = kPink, .order = kEffects}).object();
+    Object& rays = SpawnSprite(slots.object(), {.sprite = kDispenserArt["rays"], .color = kGold, .order = kHole}).object();
     Animator::Def def{.states = {
-                          Idle(slots, frame),
+                          Idle(slots, frame, rays),
                           RollWriter(slots, "rollLoop").Spin(1).Loop(),
                           RollWriter(slots, "normalRoll").Stop().Spin(4).Stop().Spin(4).Stop().Finish(18),
                           RollWriter(slots, "fastRoll").Stop().Spin(1).Stop().Spin(1).Stop().Finish(6),
                           ReachRoll(slots, frame),
-                          Jackpot(slots),
+                          Jackpot(slots, rays),
                       }};
     for (const char* name : {"rollLoop", "normalRoll", "fastRoll", "reachRoll", "jackpot"}) {
         def.transitions.push_back({.to = name, .trigger = name});

@@ -23,7 +23,7 @@ constexpr Vec2 kCopiesAt = kPrizeAt + Vec2{2.25f, 1.35f};
 constexpr float kSlotPitch = 1.0625f;
 // Times a skin's own scale, at which it is 2 units across.
 constexpr float kHeroScale = 1.5f;
-constexpr float kShelfScale = 0.44f;
+constexpr float kShelfScale = 0.4f;
 constexpr float kLetterScale = 0.64f;
 
 float LetterX(size_t place) { return (float(place) - 1.75f) * kGlyphWidth * kLetterScale; }
@@ -34,7 +34,7 @@ Readout::Def SmallDigits(int digits, Vec2 position) {
 
 Animator& AddSlotAnimator(SpriteRenderer& card, SpriteRenderer& skin, Object& number) {
     Object& slot = card.object();
-    Object& medal = AddPart(slot, kDispenserArt["small-medal"], kPrizes, {0, -0.38f});
+    Object& medal = AddPart(slot, kDispenserArt["small-medal"], kPrizes, {0, -0.47f});
     const auto look = [&](std::string name, Color color) -> Animator::State {
         return {
             .name = std::move(name),
@@ -64,7 +64,7 @@ Animator& AddSlotAnimator(SpriteRenderer& card, SpriteRenderer& skin, Object& nu
 SkinDisplay::Slot::Slot(Object& shelf, int index)
     : card(SpawnSprite(shelf, {.sprite = kDispenserArt["skin-slot"], .order = kPrizes},
                        {float(index - kSkinCount / 2) * kSlotPitch, 0})),
-      skin(SpawnSprite(card.object(), {.order = kPrizes}, {0, 0.16f})),
+      skin(SpawnSprite(card.object(), {.order = kPrizes}, {0, 0.19f})),
       number(card.object(), SmallDigits(1, {0, -0.42f})),
       animator(AddSlotAnimator(card, skin, number.object())) {}
 

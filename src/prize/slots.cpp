@@ -64,8 +64,8 @@ PCK_SlotsController::PCK_SlotsController()
       iconSprites(ReelSprites("icon", {Sprite{}})),
       animator(object().Add<Animator>()),
       left(object(), -kReelSpacing, numberSprites[0]),
-      middle(object(), 0, numberSprites[0]),
-      right(object(), kReelSpacing, numberSprites[0]),
+      middle(object(), 0, numberSprites[1]),
+      right(object(), kReelSpacing, numberSprites[2]),
       confetti(
           object().Spawn({.name = "Confetti"}).Add<Confetti>(Vec2{4, 1}, Range{170, 370}, Range{3, 12}, kEffects)) {}
 

@@ -7,6 +7,7 @@
 
 #include "minigames/common/pattern.h"
 #include "playtest/arguments.h"
+#include "playtest/machine.h"
 #include "playtest/session.h"
 #include "playtest/survey.h"
 
@@ -19,6 +20,8 @@ constexpr int kFrames = 600;
 constexpr int kFramesBetweenDraws = 10;
 // Frames for which the buttons stay as they are.
 constexpr int kStretch = 12;
+// The prize machine is timed with every marble that it has in play.
+constexpr int kMachineMarbles = 30;
 
 // In milliseconds.
 double TimeOf(const auto& work) {
@@ -64,7 +67,8 @@ double Open(Session& session, const std::string& scene) {
     return loading + TimeOf([&] { RasterizeAll(session); });
 }
 
-void Wiggle(Session& session, Generator& random, int frame) {
+void Stir(Session& session, Generator& random, int frame) {
+    if (sceneChangeController->currentScene == "PCK") FillBoard(kMachineMarbles);
     if (frame % kStretch != 0) return;
     // Never both, which a menu would take for a choice.
     const int choice = random.Int(0, 3);
@@ -87,13 +91,13 @@ std::string BenchScene(const std::string& scene) {
     Tally logic;
     Tally drawing;
     for (int frame = 0; frame < kFrames; ++frame) {
-        Wiggle(session, random, frame);
+        Stir(session, random, frame);
         logic.Add(TimeOf([&] { session.Step(); }));
     }
     const int waits = session.GetRenderer().Images().Waits();
     session.Draw();
     for (int frame = 0; frame < kFrames; ++frame) {
-        Wiggle(session, random, frame);
+        Stir(session, random, frame);
         session.Step();
         if (frame % kFramesBetweenDraws == 0) drawing.Add(TimeOf([&] { session.Draw(); }));
     }

@@ -79,18 +79,17 @@ void ShowRolls(ContactSheet& sheet) {
         visit.Wait(0.3f);
     }
     visit.Show(0.05f, "a roll, and a rank star");
+    // High enough to win every battle.
+    globalControl->rank = 110;
     SetResult({5, 3, 5, ResultKind::fight});
     visit.Show(1.5f, "a reach");
     visit.Reach(reels, "fight");
     visit.Show(0.7f, "a battle");
     visit.Show(1, "the brawl");
-    PCK_slotsController->resultMiddle = 5;
-    PCK_slotsController->resultKind = ResultKind::jackpot;
-    PCK_slotsController->animator.SetBool("win", true);
     visit.Reach(reels, "win");
     visit.Show(0.75f, "the knock-out");
     visit.Reach(reels, "jackpot");
-    visit.Show(0.5f, "a jackpot");
+    visit.Show(0.55f, "a jackpot");
 }
 
 // Leaves one kind of prize to be won.
