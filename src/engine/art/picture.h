@@ -19,6 +19,8 @@ struct Picture {
     std::string skin;
     Sheet::Variables variables;
     bool onDemand = false;
+    // It is on demand, and has been asked for ahead of its first drawing.
+    bool prefetch = false;
 
     Rect bounds;
     float detail = 1;
@@ -29,7 +31,7 @@ struct Picture {
 
 // Every picture that has been looked up and not forgotten since.
 std::vector<std::shared_ptr<Picture>> KnownPictures();
-// Grows with every new picture, so that the renderer can tell when there is work.
+// Grows with every new picture and every prefetch, so that the renderer can tell when there is work.
 int PicturesMade();
 // Forgets the pictures that no sprite names any more.
 void ForgetUnusedPictures();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/art/picture.h"
+#include "engine/art/prefetch.h"
 #include "engine/art/sheet_file.h"
 #include "engine/log.h"
 
@@ -70,6 +71,12 @@ Sheet Sheet::OnDemand() const {
 std::vector<std::string> Sheet::Symbols() const { return SheetFile::Open(name_).Ids("symbol"); }
 
 std::vector<std::string> Sheet::Skins() const { return SheetFile::Open(name_).Ids("skin"); }
+
+void Prefetch(const Sprite& sprite) {
+    if (!sprite) return;
+    sprite.picture()->prefetch = true;
+    ++picturesMade;
+}
 
 std::vector<std::shared_ptr<Picture>> KnownPictures() {
     std::vector<std::shared_ptr<Picture>> known;

@@ -96,7 +96,9 @@ void ImageStore::Prepare(float pixelsPerUnit) {
     picturesSeen_ = PicturesMade();
     std::erase_if(ordered_, [](const auto& job) { return job.expired(); });
     for (const auto& picture : KnownPictures()) {
-        if (!picture->onDemand) Order(*picture);
+        if (picture->onDemand && !std::exchange(picture->prefetch, false)) continue;
+        Order(*picture);
+        picture->image->lastDrawn = frame_;
     }
 }
 
