@@ -12,7 +12,8 @@ namespace {
 
 using namespace prize;
 
-const Sheet kBoardArt{"prize/boards"};
+// A visit needs one of the four, and first draws it behind the curtain.
+const Sheet kBoardArt = Sheet{"prize/boards"}.OnDemand();
 const Sound changeBoardSound = MachineSound("change-board");
 
 constexpr int pooledAmount = 50;

@@ -23,8 +23,8 @@ constexpr float kRadius = 0.23f;
 // The minigames' marble is a little larger.
 constexpr float kPictureScale = 0.74f;
 // The launch speeds need this much gravity to come down on the board and not beyond it.
-constexpr float kGravityScale = 3.8f;
-constexpr float kRestitution = 0.5f;
+constexpr float kGravityScale = 4;
+constexpr float kRestitution = 0.55f;
 constexpr float kFriction = 0.05f;
 
 constexpr float kOutY = -4.5f;

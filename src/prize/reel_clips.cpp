@@ -139,13 +139,13 @@ Animator::State ReachRoll(Slots& slots, Object& frame) {
 
 // The three numbers dance one after the other, and their light floods the board until it slides away.
 Animator::State Jackpot(Slots& slots, Object& rays) {
-    Animator::State clip{.name = "jackpot",
-                         .length = 2.4f,
-                         .next = "idle",
-                         .tracks = {track::Size(rays, {{0, 1}, {0.3f, 2.8f, Ease::out}}),
-                                    track::Rotation(rays, {{0, 0}, {1.3f, -60}}),
-                                    track::Opacity(rays, {{0.9f, 1}, {1.3f, 0}})},
-                         .events = {{0, [] { PCK_boardCreator->FlashPins(); }}}};
+    Animator::State clip{
+        .name = "jackpot",
+        .length = 2.4f,
+        .next = "idle",
+        .tracks = {track::Size(rays, {{0, 1}, {0.3f, 2.8f, Ease::out}}), track::Rotation(rays, {{0, 0}, {1.3f, -60}}),
+                   track::Opacity(rays, {{0.9f, 1}, {1.3f, 0}})},
+        .events = {{0, [] { PCK_boardCreator->FlashPins(); }}}};
     float delay = 0;
     for (Reel* reel : {&slots.left, &slots.middle, &slots.right}) {
         clip.tracks.push_back(track::Size(reel->inView.object(), Beat(1.0f, 1.28f, delay, clip.length, 0.4f)));
@@ -160,7 +160,8 @@ Animator::State Jackpot(Slots& slots, Object& rays) {
 void DefineSlotsAnimator(PCK_SlotsController& slots, PCK_SlotBattleController& battle) {
     Object& frame =
         SpawnSprite(slots.object(), {.sprite = kReelArt["reach-frame"], .color = kPink, .order = kEffects}).object();
-    Object& rays = SpawnSprite(slots.object(), {.sprite = kDispenserArt["rays"], .color = kGold, .order = kHole}).object();
+    Object& rays =
+        SpawnSprite(slots.object(), {.sprite = kDispenserArt["rays"], .color = kGold, .order = kHole}).object();
     Animator::Def def{.states = {
                           Idle(slots, frame, rays),
                           RollWriter(slots, "rollLoop").Spin(1).Loop(),

@@ -99,7 +99,10 @@ std::string BenchScene(const std::string& scene) {
     for (int frame = 0; frame < kFrames; ++frame) {
         Stir(session, random, frame);
         session.Step();
-        if (frame % kFramesBetweenDraws == 0) drawing.Add(TimeOf([&] { session.Draw(); }));
+        if (frame % kFramesBetweenDraws != 0) continue;
+        // What earlier frames have asked for, as a window's background threads would.
+        session.GetRenderer().Images().Finish();
+        drawing.Add(TimeOf([&] { session.Draw(); }));
     }
     return fmt::format("{:10} {:7.3f} {:7.2f} {:8.1f} {:6.1f} {:9.0f} {:7}", scene, logic.Mean(), logic.worst,
                        drawing.Mean(), drawing.worst, preparing, session.GetRenderer().Images().Waits() - waits);
