@@ -1,16 +1,13 @@
 #include "story/fight_film.h"
 
-#include "prize/cinematics_controller.h"
-#include "prize/slots_controller.h"
+#include "prize/cinematics.h"
+#include "prize/slots.h"
 #include "shell/pause_controller.h"
 #include "shell/stage.h"
 #include "story/film/effects.h"
 
 namespace zomilo::film {
 namespace {
-
-// Out of sight of the machine's camera.
-constexpr Vec2 kFightStage{0, 100};
 
 // The fade is white from this time on, and stays so while the machine's display shows the final number.
 constexpr double kFadeSeconds = 0.35;
@@ -19,8 +16,8 @@ constexpr double kEndFadeSeconds = 1.1;
 }  // namespace
 
 Object& AddFightStage(Object& scene) {
-    AddStage(scene, kPaper, kFightStage, order::kFilmPlane);
-    return scene.Spawn({.name = "Film", .position = kFightStage});
+    AddStage(scene, kPaper, kFightFilmCenter, order::kFilmPlane);
+    return scene.Spawn({.name = "Film", .position = kFightFilmCenter});
 }
 
 FightFilm::FightFilm(std::string sceneName) : sceneName_(std::move(sceneName)) {

@@ -24,7 +24,7 @@ void StoryFilm::Update() {
 void StoryFilm::BindMusic(std::initializer_list<SoundCue> cues) {
     for (const SoundCue& cue : cues) {
         Bind(cue.event, [this, cue] {
-            if (!sceneChangeController->transitioning) musicAS = globalAudio->PlayMusic(cue.clip, cue.volume.from, 1, 0);
+            if (!sceneChangeController->transitioning) musicAS = &globalAudio->PlayMusic(cue.clip, cue.volume.from);
         });
     }
 }
@@ -34,7 +34,7 @@ void StoryFilm::PlaySound(const SoundCue& cue) {
 }
 
 void StoryFilm::FadeMusic() {
-    if (musicAS) globalAudio->FadeMusic(musicAS, kMusicFadeSeconds);
+    globalAudio->FadeMusic(musicAS, kMusicFadeSeconds);
 }
 
 void StoryFilm::StartRun() {

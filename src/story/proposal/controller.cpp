@@ -1,6 +1,6 @@
 #include "story/proposal/controller.h"
 
-#include "prize/slots_controller.h"
+#include "prize/slots.h"
 #include "shell/pause_controller.h"
 
 namespace zomilo::film {

@@ -20,7 +20,7 @@ constexpr float kGearDrop = 0.1f;
 }  // namespace
 
 void Engines::Loop::Play(float pan) {
-    source = globalAudio->Play(clip, kPlayVolume, 1, pan);
+    source = &globalAudio->Play(clip, kPlayVolume, 1, pan);
     source->loop = true;
     source->SetVolume(0);
 }
