@@ -5,6 +5,7 @@
 #include "minigames/scenes.h"
 #include "prize/scene.h"
 #include "shell/main_menu.h"
+#include "story/scenes.h"
 
 namespace zomilo {
 
@@ -16,6 +17,14 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"SUR", BuildSurvivalMenu},
         {"COL", BuildCollection},
         {"SET", BuildSettings},
+        {"Intro", film::BuildIntro},
+        {"Ending1", film::BuildEnding1},
+        {"Ending2", film::BuildEnding2},
+        {"Horseboys", film::BuildHorseboys},
+        {"Racecars", film::BuildRacecars},
+        {"Baseball", film::BuildBaseball},
+        {"Egg", film::BuildEgg},
+        {"Proposal", film::BuildProposal},
         {"MTO", BuildMTO},
         {"SQD", BuildSQD},
         {"PLU", BuildPLU},

@@ -72,7 +72,7 @@ void Ending2Controller::EndStep() {
     globalControl->storyLevel = 3;
     globalControl->SaveData();
     Invoke(kMenuMusicDelay, &Ending2Controller::End2);
-    sceneChangeController->LoadAndChangeScene("MMU", "title", kCurtainPause);
+    sceneChangeController->LoadAndChangeScene("MMU", CurtainType::title, kCurtainPause);
 }
 
 void Ending2Controller::End2() {
