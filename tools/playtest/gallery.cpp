@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "playtest/arguments.h"
 #include "playtest/gallery/menus.h"
+#include "playtest/gallery/films.h"
 #include "playtest/gallery/minigames.h"
 #include "playtest/gallery/prize.h"
 
@@ -17,6 +18,7 @@ std::vector<GalleryPage> AllPages() {
         MinigamePages(),
         PrizePages(),
         MenuPages(),
+        FilmPages(),
     };
     std::vector<GalleryPage> pages;
     for (const auto& chapter : chapters) pages.insert(pages.end(), chapter.begin(), chapter.end());

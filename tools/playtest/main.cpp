@@ -5,6 +5,7 @@
 #include "playtest/gallery.h"
 #include "playtest/script.h"
 #include "playtest/soak.h"
+#include "playtest/story.h"
 #include "playtest/survey.h"
 
 namespace zomilo {
@@ -15,6 +16,7 @@ constexpr const char* kUsage = R"(usage:
   playtest gallery DIR [SCENE...]
   playtest survey [--seeds N] [--level N] [--jobs N] [CODE...]
   playtest bench [SCENE...]
+  playtest [--seed N] story
   playtest [--seed N] [--build phone|desktop|store] soak MINUTES
   playtest sheet SHEET OUT.png [SYMBOL...]
 docs/playtest.md describes them.)";
@@ -70,6 +72,8 @@ void RunReport(const Session::Options& options, Arguments& words) {
         Survey(ReadSurveyOptions(words), std::cout);
     } else if (report == "bench") {
         Bench(words.Rest(), std::cout);
+    } else if (report == "story") {
+        PlayStory(options, std::cout);
     } else if (report == "soak") {
         Soak(options, words.Number<float>(), std::cout);
     } else if (report == "sheet") {
