@@ -33,9 +33,7 @@ void StoryFilm::PlaySound(const SoundCue& cue) {
     if (!sceneChangeController->transitioning) Film::PlaySound(cue);
 }
 
-void StoryFilm::FadeMusic() {
-    globalAudio->FadeMusic(musicAS, kMusicFadeSeconds);
-}
+void StoryFilm::FadeMusic() { globalAudio->FadeMusic(musicAS, kMusicFadeSeconds); }
 
 void StoryFilm::StartRun() {
     FadeMusic();

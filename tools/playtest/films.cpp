@@ -23,7 +23,8 @@ bool FilmRuns() { return pauseController->inCinematic; }
 
 void ReachStoryFilm(Session& session, int storyLevel) {
     Require(storyLevel == 0 ? session.Boot() : BootAfterIntro(session, 0), "the game did not boot");
-    if (storyLevel > 0) globalControl->UnlockAllCheat();
+    if (storyLevel == 1) globalControl->UnlockAllCheat();
+    if (storyLevel == 2) CompleteCollection();
     globalControl->justUnlockedMinigames.clear();
     globalControl->storyLevel = storyLevel;
     globalControl->marbles = 0;
@@ -46,8 +47,10 @@ bool ReachFight(Session& session, int film, bool won) {
                                        won ? ResultKind::cinematicJackpot : ResultKind::cinematic};
     slots.rolling = slots.finishingRotation = true;
     slots.ApplyCheat();
+    // Until the machine hides them all.
+    FillBoard(kMarblesInPlay);
     const auto keepMarblesInPlay = [] {
-        if (globalControl->recentCinematics[0] != 0) return true;
+        if (FindAllWithTag(Tag::marble).empty()) return true;
         FillBoard(kMarblesInPlay);
         return false;
     };

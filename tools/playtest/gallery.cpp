@@ -2,8 +2,8 @@
 
 #include "engine/log.h"
 #include "playtest/arguments.h"
-#include "playtest/gallery/menus.h"
 #include "playtest/gallery/films.h"
+#include "playtest/gallery/menus.h"
 #include "playtest/gallery/minigames.h"
 #include "playtest/gallery/prize.h"
 

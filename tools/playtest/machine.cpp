@@ -16,6 +16,12 @@ bool BootAfterIntro(Session& session, int marbles) {
     return true;
 }
 
+void CompleteCollection() {
+    for (SkinCopies& copies : globalControl->skinsDictionary) copies.fill(kCopiesForMedal);
+    globalControl->UnlockAllCheat();
+    globalControl->justUnlockedMinigames.clear();
+}
+
 bool VisitMachine(Session& session) {
     globalControl->mode = Mode::normal;
     globalAudio->ClearMusic();

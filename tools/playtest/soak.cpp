@@ -6,6 +6,7 @@
 
 #include "core/global_control.h"
 #include "playtest/arguments.h"
+#include "playtest/machine.h"
 #include "playtest/monkey.h"
 #include "playtest/state.h"
 #include "runs/minigames_controller.h"
@@ -87,7 +88,7 @@ class Soaker {
     // then given a profile near one of the story's turns.
     void ChooseFromMainMenu() {
         if (random_.Int(0, 8) == 0) {
-            globalControl->UnlockAllCheat();
+            random_.Int(0, 2) == 0 ? globalControl->UnlockAllCheat() : CompleteCollection();
             globalControl->storyLevel = random_.Int(1, kLastStoryLevel + 1);
         }
         if (random_.Int(0, 4) == 0) globalControl->marbles = random_.Int(0, 120);

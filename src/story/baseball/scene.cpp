@@ -14,9 +14,12 @@ const Sheet kSky{"story/home"};
 constexpr Palette kHeat{Color::Hex(0xd9382b), Color::Hex(0xff6a2b)};
 constexpr Color kSoot = Color::Hex(0x8a84a8);
 
-constexpr Pose kReady{.back = {70, 110}, .front = {-55, -60, 1.5}, .lean = -4, .nod = -6, .backLeg = -20, .frontLeg = 22, .drop = 1};
-constexpr Pose kWoundUp{.back = {95, 80}, .front = {-75, -45, 1.8}, .lean = -14, .nod = 4, .backLeg = -10, .frontLeg = 60};
-constexpr Pose kSwung{.back = {-70, -25, 1.8}, .front = {80, 25}, .lean = 10, .nod = -10, .backLeg = -36, .frontLeg = 26, .drop = 2};
+constexpr Pose kReady{
+    .back = {70, 110}, .front = {-55, -60, 1.5}, .lean = -4, .nod = -6, .backLeg = -20, .frontLeg = 22, .drop = 1};
+constexpr Pose kWoundUp{
+    .back = {95, 80}, .front = {-75, -45, 1.8}, .lean = -14, .nod = 4, .backLeg = -10, .frontLeg = 60};
+constexpr Pose kSwung{
+    .back = {-70, -25, 1.8}, .front = {80, 25}, .lean = 10, .nod = -10, .backLeg = -36, .frontLeg = 26, .drop = 2};
 
 // The ball has a mind of its own, and it is on the pitcher's side.
 struct Ball {
@@ -54,15 +57,27 @@ Panel& Pitch(FightFilm& film) {
     const Prop held = pitcher.front.hand.Add(kArt["ball"], {.at = {0, 3}, .scale = 0.42});
 
     Acting(take, pitcher)
-        .Strike({.back = {40, -10}, .front = {60, 70}, .backLeg = -12, .frontLeg = 12}).Face("glare", "smirk").Look({2, 0})
-        .At(0.8).Face("glare", "sneer")
-        .At(kWindsUp).Face("strain", "teeth").Strike({.back = {80, 30}, .front = {60, 0, 1.5}, .lean = -14, .frontLeg = 85}, 0.25)
-        .At(kThrows).Face("up", "shout").Look({1, -2}, 0.1)
-        .Strike({.back = {40, -30}, .front = {160, 10, 2.6}, .lean = 4, .nod = -14, .backLeg = -30, .frontLeg = 10}, 0.1, Ease::outBack);
+        .Strike({.back = {40, -10}, .front = {60, 70}, .backLeg = -12, .frontLeg = 12})
+        .Face("glare", "smirk")
+        .Look({2, 0})
+        .At(0.8)
+        .Face("glare", "sneer")
+        .At(kWindsUp)
+        .Face("strain", "teeth")
+        .Strike({.back = {80, 30}, .front = {60, 0, 1.5}, .lean = -14, .frontLeg = 85}, 0.25)
+        .At(kThrows)
+        .Face("up", "shout")
+        .Look({1, -2}, 0.1)
+        .Strike({.back = {40, -30}, .front = {160, 10, 2.6}, .lean = 4, .nod = -14, .backLeg = -30, .frontLeg = 10},
+                0.1, Ease::outBack);
     take(held).At(0.15).Hop({0, 3}, -9, 0.45).At(0.8).Squash(0.45).At(kThrows).Hide();
     // The windmill: three whole turns on top of the pose.
     take(pitcher.front.shoulder).At(kWindsUp + 0.2).Spin(-1080 / (kThrows - kWindsUp - 0.2), kThrows - kWindsUp - 0.2);
-    take(pitcher.front.shoulder.Add(kArt["swoosh"], {.scale = 0.6, .turn = 90, .hidden = true})).At(kWindsUp + 0.3).Show().At(kThrows).Hide();
+    take(pitcher.front.shoulder.Add(kArt["swoosh"], {.scale = 0.6, .turn = 90, .hidden = true}))
+        .At(kWindsUp + 0.3)
+        .Show()
+        .At(kThrows)
+        .Hide();
 
     const Ball ball(panel.set, {.at = {-22, -24}, .scale = 0.6, .hidden = true});
     take(ball.root).At(kThrows).Show().Stretch({0.75, 1.4}).Move({-8, -170}, 0.7, Ease::linear);
@@ -85,7 +100,9 @@ Panel& Orbit(Film& film) {
     Take take = panel.Open(2.7);
     panel.set.Add(kArt["heights"]);
     for (int i = 0; i < 6; ++i) {
-        panel.set.Add(kProps["cloud"], {.at = {50 * Scatter(i, 1), 40 - 24 * i}, .scale = 1.3 - 0.12 * i, .tint = kWhite.WithAlpha(220)});
+        panel.set.Add(
+            kProps["cloud"],
+            {.at = {50 * Scatter(i, 1), 40 - 24 * i}, .scale = 1.3 - 0.12 * i, .tint = kWhite.WithAlpha(220)});
     }
     panel.set.Add(kSky["starfield"], {.at = {0, kSpace}});
     panel.set.Add(kSky["moon"], {.at = {36, kSpace - 14}, .scale = 1.1});
@@ -117,9 +134,16 @@ Panel& AtThePlate(FightFilm& film) {
     ball.Burn(wait, 0);
     wait(ball.root).Move({38, -26}, 2, Ease::in).Scale(5, 2, Ease::in);
     wait(park).At(0.5).Tint(Color::Hex(0xffc8c0), 1.4);
-    Acting(wait, person).Strike(kReady).Face("ahead", "smile").Look({2, 0})
-        .At(0.45).Face("wide", "o").Look({2.5, -1.5}, 0.15)
-        .At(1.25).Face("glare", "teeth").Strike(kWoundUp, 0.5);
+    Acting(wait, person)
+        .Strike(kReady)
+        .Face("ahead", "smile")
+        .Look({2, 0})
+        .At(0.45)
+        .Face("wide", "o")
+        .Look({2.5, -1.5}, 0.15)
+        .At(1.25)
+        .Face("glare", "teeth")
+        .Strike(kWoundUp, 0.5);
     wait(batter.bat).Sway(9, 0.4);
     Emote(wait, person.head, 0.45, "alarm", {.at = {0, -18}, .scale = 0.8}, 0.7);
     wait.Camera(0, {0, 8}, 1.25).Camera(0.4, {2, 0}, 1, 0.4).Shake(1, 1, 1);
@@ -132,8 +156,13 @@ Panel& AtThePlate(FightFilm& film) {
     missed(crater).Show();
     missed(batter.bat).Tint(kSoot);
     SeeStars(missed, person.head, 0.4);
-    Acting(missed, person).Strike(kReady).Face("dizzy", "wobble").Look({0, 0})
-        .At(1.5).Face("sad", "frown").Strike(kSit, 0.25, Ease::in);
+    Acting(missed, person)
+        .Strike(kReady)
+        .Face("dizzy", "wobble")
+        .Look({0, 0})
+        .At(1.5)
+        .Face("sad", "frown")
+        .Strike(kSit, 0.25, Ease::in);
     missed(batter.bat).At(1).Stretch({1, 0}, 0.35, Ease::in);
     missed(person.hat).Shift({0, -90}).At(1.2).Shift({2, 0}, 0.55, Ease::in).Turn(375, 0.55);
     missed(person.neck).Sway(8, 0.75);
@@ -141,7 +170,8 @@ Panel& AtThePlate(FightFilm& film) {
     missed(winner.Add(kProps["flame"], {.at = {0, 2}, .scale = 1.6})).Pulse(0.1, 0.2);
     film.AddNumber(winner, Side::bad, "numberWinner", {.scale = 0.9});
     missed(winner).Show().At(0.6).Bob({0, 2}, 0.35);
-    for (int i = 0; i < 5; ++i) Puff(missed, panel.set, 0.1 + 0.04 * i, {.at = {22 * (i - 2), 36}, .scale = 3.5, .tint = kSoot}, {0, -10});
+    for (int i = 0; i < 5; ++i)
+        Puff(missed, panel.set, 0.1 + 0.04 * i, {.at = {22 * (i - 2), 36}, .scale = 3.5, .tint = kSoot}, {0, -10});
     Pow(missed, panel.set, 0, {10, 20}, 5);
     missed.Flash(0, 0.25).Shake(0, 5, 0.7).Camera(0, {0, 0}, 1).Camera(0.6, {6, 14}, 1.2, 1.6).Cue(0, "PlayExplosion");
     panel.Add("action2", missed.CueAtEnd("EndFade"));
@@ -161,8 +191,13 @@ Panel& Swing(FightFilm& film) {
     const Ball ball(panel.set, {.at = {62, -56}, .scale = 1.15, .turn = 30});
 
     // Time all but stops as bat and ball close in.
-    Acting(swing, person).Strike(kWoundUp).Face("glare", "teeth").Look({2.5, -0.5})
-        .At(0.35).Face("glare", "shout").Strike(kSwung, 0.2, Ease::in);
+    Acting(swing, person)
+        .Strike(kWoundUp)
+        .Face("glare", "teeth")
+        .Look({2.5, -0.5})
+        .At(0.35)
+        .Face("glare", "shout")
+        .Strike(kSwung, 0.2, Ease::in);
     swing(batter.bat).At(0.35).Turn(45, 0.2).At(0.55).Turn(-5, 0.75, Ease::linear);
     ball.Burn(swing, 0);
     swing(ball.root).Move({34, 0}, 1.3, Ease::out);
@@ -177,14 +212,26 @@ Panel& Swing(FightFilm& film) {
     hit(glory).Show();
     hit(ball.fire).Hide();
     hit(ball.eyes).Wear(Eyes("dizzy"));
-    hit(ball.root).Squash(0.4).Spin(900).At(0.12).Move({44, -44}, kGone - 0.12, Ease::out).Scale(0, kGone - 0.12, Ease::out);
+    hit(ball.root)
+        .Squash(0.4)
+        .Spin(900)
+        .At(0.12)
+        .Move({44, -44}, kGone - 0.12, Ease::out)
+        .Scale(0, kGone - 0.12, Ease::out);
     Pow(hit, panel.set, 0, {32, 8}, 1.8);
     Ripple(hit, panel.set, 0.05, {32, 8}, 4);
     Twinkle(hit, panel.set, kGone, {44, -44}, 2);
     hit(batter.bat).At(0.1).Turn(-90, 0.3, Ease::out).At(kGone).Turn(20, 0.3);
-    Acting(hit, person).At(0.3).Face("up", "o").At(kGone).Face("happy", "grin").Look({0, 0}, 0.2).Strike(kCheer, 0.25, Ease::outBack);
+    Acting(hit, person)
+        .At(0.3)
+        .Face("up", "o")
+        .At(kGone)
+        .Face("happy", "grin")
+        .Look({0, 0}, 0.2)
+        .Strike(kCheer, 0.25, Ease::outBack);
     Motion jumps = hit(person.root);
-    for (double time = kGone; hit.Remaining(time) > 0; time += 0.55) jumps.At(time).Hop({0, 54}, 12, 0.45).At(time + 0.45).Squash(0.1);
+    for (double time = kGone; hit.Remaining(time) > 0; time += 0.55)
+        jumps.At(time).Hop({0, 54}, 12, 0.45).At(time + 0.45).Squash(0.1);
     hit(Confetti(panel.set)).At(kGone - 0.4).Show();
     hit.Flash(0, 0.2).Shake(0, 4, 0.35).Camera(0.1, {0, 0}, 1, 0.4, Ease::out);
     hit.Cue(0, "PlayBallHit").Cue(kGone, "PlayShine").Cue(kGone, "PlayAmbience");

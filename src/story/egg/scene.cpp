@@ -44,7 +44,9 @@ void Snow(Take& take, const Prop& parent) {
         const Vec2 at{40 + 120 * Scatter(i, 1), -36 + 100 * Scatter(i, 2)};
         const double nearness = 0.7 + 0.3 * Scatter(i, 3);
         const Prop flake = parent.Add(kProps["dot"], {.at = at, .scale = 0.7 * nearness});
-        take(flake).Shift(Vec2{-22, 17} * float(nearness * take.Remaining(0)), take.Remaining(0), Ease::linear).Orbit({2, 1}, 1.3, i * 0.37);
+        take(flake)
+            .Shift(Vec2{-22, 17} * float(nearness * take.Remaining(0)), take.Remaining(0), Ease::linear)
+            .Orbit({2, 1}, 1.3, i * 0.37);
     }
 }
 
@@ -96,10 +98,31 @@ Panel& Stirring(Film& film) {
     nest.Add(kArt["nest"]);
     Snow(take, panel.set);
 
-    take(egg).At(0.4).Sway(9, 0.18, 0.36).At(1.5).Sway(13, 0.18, 0.36).Hop({0, 0}, 5, 0.3).At(2.6).Sway(7, 0.1).Pulse(0.04, 0.2);
+    take(egg)
+        .At(0.4)
+        .Sway(9, 0.18, 0.36)
+        .At(1.5)
+        .Sway(13, 0.18, 0.36)
+        .Hop({0, 0}, 5, 0.3)
+        .At(2.6)
+        .Sway(7, 0.1)
+        .Pulse(0.04, 0.2);
     take(crack).At(1.8).Show().At(2.9).Wear(kArt["crack"]);
-    take(penguin.eyes).Wear(Eyes("shut")).At(0.55).Wear(Eyes("down")).At(1.8).Wear(Eyes("wide")).At(2.5).Wear(Eyes("stars"));
-    take(penguin.neck).At(0.8).Turn(18, 0.15, Ease::outBack).At(1.2).Turn(-14, 0.15, Ease::outBack).At(1.8).Turn(0, 0.1);
+    take(penguin.eyes)
+        .Wear(Eyes("shut"))
+        .At(0.55)
+        .Wear(Eyes("down"))
+        .At(1.8)
+        .Wear(Eyes("wide"))
+        .At(2.5)
+        .Wear(Eyes("stars"));
+    take(penguin.neck)
+        .At(0.8)
+        .Turn(18, 0.15, Ease::outBack)
+        .At(1.2)
+        .Turn(-14, 0.15, Ease::outBack)
+        .At(1.8)
+        .Turn(0, 0.1);
     take(penguin.beak).At(1.8).Wear(kArt["beak-open"]);
     take(penguin.root).At(1.8).Hop(kParent.at, 9, 0.3).At(2.1).Squash(0.12);
     take(penguin.body).At(2.6).Turn(12, 0.8);
@@ -107,20 +130,30 @@ Panel& Stirring(Film& film) {
     Emote(take, panel.set, 1.8, "alarm", {.at = {-4, -18}}, 0.7);
     penguin.Flap(take, 2.1, 1.05);
     take.Camera(2.4, {12, 18}, 1.4, 1.4, Ease::in);
-    take.Cue(0.4, "PlayEggMovement").Cue(0.8, "PlayHeadMovement").Cue(1.2, "PlayHeadMovement2").Cue(1.5, "PlayEggMovement");
-    take.Cue(1.85, "PlayPenguinVoice").Cue(2.6, "PlayEggMovement").Cue(2.95, "PlayEggMovement").Cue(3.3, "PlayEggMovement");
+    take.Cue(0.4, "PlayEggMovement")
+        .Cue(0.8, "PlayHeadMovement")
+        .Cue(1.2, "PlayHeadMovement2")
+        .Cue(1.5, "PlayEggMovement");
+    take.Cue(1.85, "PlayPenguinVoice")
+        .Cue(2.6, "PlayEggMovement")
+        .Cue(2.95, "PlayEggMovement")
+        .Cue(3.3, "PlayEggMovement");
     panel.Add("action", take.CueAtEnd("ShowFinalScene"));
     return panel;
 }
 
 // The shell bursts, and the hatchling springs up with its number above it.
-void Hatch(EggController& film, Take& take, const Prop& nest, const Prop& hatchling, std::string_view numberName, Side side, Vec2 numberAt) {
+void Hatch(EggController& film, Take& take, const Prop& nest, const Prop& hatchling, std::string_view numberName,
+           Side side, Vec2 numberAt) {
     constexpr double kNumberShows = 0.7;
     nest.Add(kArt["shell-bottom"]);
     nest.Add(kArt["nest"]);
     take(nest.Add(kArt["shell-top"], {.at = {0, -23}})).Hop({42, -30}, 34, 0.7).Turn(300, 0.7, Ease::linear);
     take(hatchling).Pop(0.35);
-    take(film.AddNumber(nest, side, numberName, {.at = numberAt, .hidden = true})).At(kNumberShows).Pop(0.3).Sway(8, 0.9);
+    take(film.AddNumber(nest, side, numberName, {.at = numberAt, .hidden = true}))
+        .At(kNumberShows)
+        .Pop(0.3)
+        .Sway(8, 0.9);
     take.Flash(0, 0.25).Shake(0, 2, 0.2).Cue(0, "PlayNumberSound").Cue(kNumberShows, "PlayFinalNumberSound");
 }
 
@@ -170,7 +203,15 @@ Panel& Chick(EggController& film) {
     take(penguin.eyes).Wear(Eyes("wide")).At(0.5).Wear(Eyes("hearts")).At(1.9).Wear(Eyes("happy"));
     take(penguin.beak).Wear(kArt["beak-open"]);
     penguin.Flap(take, 0.7, 1.05);
-    take(penguin.root).At(0.7).Hop(kParent.at, 12, 0.4).At(1.1).Hop(kParent.at, 12, 0.4).At(1.5).Hop({-24, 52}, 12, 0.4).At(1.9).Squash(0.12);
+    take(penguin.root)
+        .At(0.7)
+        .Hop(kParent.at, 12, 0.4)
+        .At(1.1)
+        .Hop(kParent.at, 12, 0.4)
+        .At(1.5)
+        .Hop({-24, 52}, 12, 0.4)
+        .At(1.9)
+        .Squash(0.12);
     take(penguin.body).At(1.9).Turn(6, 0.3);
     take(penguin.neck).At(1.9).Turn(10, 0.3).Sway(4, 0.8);
     Hearts(take, panel.set, 0.6, {-26, -22}, 22);

@@ -32,11 +32,24 @@ Panel& LastMarble(Film& film) {
 
     Pose hug = kCarry;
     hug.nod = 9;
-    Acting(take, girl).Strike(kCarry).Face("up", "o").Look({2.5, -1.5})
-        .At(0.5).Look({0.5, 1.5}, 0.4).At(kLands - 0.15).Face("down", "o")
-        .At(kLands + 0.2).Face("stars", "grin").Look({0, 0.5}, 0.2)
-        .At(1.8).Face("happy", "smile").Strike(hug, 0.3)
-        .At(2.7).Face("up", "smile").Look({3, -1.5}, 0.25).Strike(kCarry, 0.25);
+    Acting(take, girl)
+        .Strike(kCarry)
+        .Face("up", "o")
+        .Look({2.5, -1.5})
+        .At(0.5)
+        .Look({0.5, 1.5}, 0.4)
+        .At(kLands - 0.15)
+        .Face("down", "o")
+        .At(kLands + 0.2)
+        .Face("stars", "grin")
+        .Look({0, 0.5}, 0.2)
+        .At(1.8)
+        .Face("happy", "smile")
+        .Strike(hug, 0.3)
+        .At(2.7)
+        .Face("up", "smile")
+        .Look({3, -1.5}, 0.25)
+        .Strike(kCarry, 0.25);
     take(girl.hips).At(1.8).Sway(4, 0.9, 0.9);
     Twinkle(take, panel.set, kLands, {14, 22}, 1.6);
     Glitter(take, panel.set, kLands + 0.2, {0, 44}, 26);
@@ -57,13 +70,22 @@ void PutBack(Panel& panel, const Prop& evening) {
 
     Take take = panel.Open(3.3);
     for (const Prop& lifted : {bowl, arms}) {
-        take(lifted).Move(Shelf::kBowl - Vec2{0, 12}, 0.8, Ease::out).Bob({1.5, 0}, 0.3, 1.05).At(0.9).Move(Shelf::kBowl, kSetDown - 0.9);
+        take(lifted)
+            .Move(Shelf::kBowl - Vec2{0, 12}, 0.8, Ease::out)
+            .Bob({1.5, 0}, 0.3, 1.05)
+            .At(0.9)
+            .Move(Shelf::kBowl, kSetDown - 0.9);
     }
     take(bowl).At(kSetDown).Squash(0.08);
     take(arms).At(kSetDown + 0.1).Stretch({1.15, 1}, 0.15).At(kSetDown + 0.2).Shift({0, 20}, 0.3, Ease::in);
     Twinkle(take, evening, kSetDown + 0.1, {-54, -6});
     take(girl.root).At(1.7).Move({-34, 112}, 0.3, Ease::outBack);
-    Acting(take, girl).Face("up", "smile").Look({2, -1}).Strike({.front = {115, 45, 2.2}}).At(2.4).Face("happy", "grin");
+    Acting(take, girl)
+        .Face("up", "smile")
+        .Look({2, -1})
+        .Strike({.front = {115, 45, 2.2}})
+        .At(2.4)
+        .Face("happy", "grin");
     take(girl.front.elbow).At(1.9).Sway(24, 0.35);
     double time = 2.2;
     for (const Toy* toy : {&shelf.squid, &shelf.ship, &shelf.spaceship}) {
@@ -79,7 +101,9 @@ void Mischief(Panel& panel, const Prop& night) {
     constexpr double kTeeters = 2.7;
     constexpr double kTips = 3.7;
     const Shelf shelf(night, kHomeByNight, kMoonlit);
-    const Prop halo = night.Add(kProps["glow"], {.at = Shelf::kBowl + Vec2{0, -16}, .scale = 1.6, .tint = Color::Hex(0xffb02e, 120), .hidden = true});
+    const Prop halo =
+        night.Add(kProps["glow"],
+                  {.at = Shelf::kBowl + Vec2{0, -16}, .scale = 1.6, .tint = Color::Hex(0xffb02e, 120), .hidden = true});
     halo.renderer()->blend = Blend::add;
     const Prop bowl = night.Group({.at = Shelf::kBowl});
     bowl.Add(kHome["bowl"], {.tint = kMoonlit});
@@ -105,17 +129,27 @@ void Mischief(Panel& panel, const Prop& night) {
     take(shelf.ship.root).At(1.6).Hop({-4, Shelf::kTop}, 9, 0.4).At(2.1).Hop({-34, Shelf::kTop}, 9, 0.4);
     take(shelf.spaceship.root).At(1.6).Move({-50, -8}, 1.1).Bob({0, 2}, 0.8);
     take(shelf.squid.root).At(kTeeters).Turn(0, 0.2);
-    take(bowl).At(kTeeters).Sway(11, 0.33, 1).At(kTips - 0.15).Turn(-140, 0.7, Ease::in).At(kTips).Hop({-128, 130}, 8, 0.7);
+    take(bowl)
+        .At(kTeeters)
+        .Sway(11, 0.33, 1)
+        .At(kTips - 0.15)
+        .Turn(-140, 0.7, Ease::in)
+        .At(kTips)
+        .Hop({-128, 130}, 8, 0.7);
     take(halo).At(kTips).Move({-100, 70}, 0.6, Ease::in).Scale(2.2, 0.6);
     for (int i = 0; i < 30; ++i) {
         const double time = kTips + 0.45 + i * 0.05;
-        const Prop marble = night.Add(kHome["gold-marble"], {.at = {-110, 90}, .scale = 1.2 + 0.4 * Scatter(i, 3), .hidden = true});
+        const Prop marble =
+            night.Add(kHome["gold-marble"], {.at = {-110, 90}, .scale = 1.2 + 0.4 * Scatter(i, 3), .hidden = true});
         take(marble).At(time).Show().Spin(400).Hop({-60 + 80 * Scatter(i, 1), 100}, 105 + 35 * Scatter(i, 2), 1.5);
     }
     Glitter(take, night, kTips + 0.5, {-72, 0}, 52);
     for (const Toy* toy : {&shelf.squid, &shelf.ship}) take(toy->root).At(kTips + 0.5).Bob({0, -3}, 0.35).Sway(8, 0.7);
     take.Camera(0, {-36, 2}, 1).Camera(0.3, {-74, 4}, 1, 2.2).Shake(kTips + 0.45, 3, 0.3);
-    take.Cue(0.5, "PlayShine").Cue(kTeeters, "PlayTurnBowl").Cue(kTips + 0.45, "PlayDropBowl").Cue(kTips + 0.5, "PlayFallingMarbles");
+    take.Cue(0.5, "PlayShine")
+        .Cue(kTeeters, "PlayTurnBowl")
+        .Cue(kTips + 0.45, "PlayDropBowl")
+        .Cue(kTips + 0.5, "PlayFallingMarbles");
     panel.Add("ending1_05", take.CueAtEnd("End"));
 }
 
@@ -133,14 +167,28 @@ Panel& Bedtime(Film& film) {
     constexpr double kShuts = 3.1;
     Panel& panel = film.AddPanel("scene03");
     Take take = panel.Open(4.4);
-    const Bedroom lit(panel.set, kHome.With("sky", "#6a4ab8").With("sky-low", "#ff9a7a").With("far", "#7a56b0"), kWhite);
+    const Bedroom lit(panel.set, kHome.With("sky", "#6a4ab8").With("sky-low", "#ff9a7a").With("far", "#7a56b0"),
+                      kWhite);
     const Person girl(panel.set, Role::girl, {.at = {4, 44}, .scale = 0.95});
     const Prop night = panel.set.Group({.hidden = true});
     const Bedroom dark(night, kHomeByNight, kMoonlit);
 
-    Acting(take, girl).Face("shut", "shout").Strike({.back = {140, 30, 1.5}, .front = {140, 30, 1.5}, .nod = -8}, 0.4)
-        .At(0.75).Face("happy", "smile").Look({2.5, 0}, 0.2).Strike(kStand, 0.3).At(kSetsOff).Walk(kSteps, kStepSeconds);
-    take(girl.root).At(0.85).Stretch({-1, 1}).At(kSetsOff).Move({-84, 27}, kSteps * kStepSeconds, Ease::linear).At(kShuts - 0.2).Fade(0, 0.2);
+    Acting(take, girl)
+        .Face("shut", "shout")
+        .Strike({.back = {140, 30, 1.5}, .front = {140, 30, 1.5}, .nod = -8}, 0.4)
+        .At(0.75)
+        .Face("happy", "smile")
+        .Look({2.5, 0}, 0.2)
+        .Strike(kStand, 0.3)
+        .At(kSetsOff)
+        .Walk(kSteps, kStepSeconds);
+    take(girl.root)
+        .At(0.85)
+        .Stretch({-1, 1})
+        .At(kSetsOff)
+        .Move({-84, 27}, kSteps * kStepSeconds, Ease::linear)
+        .At(kShuts - 0.2)
+        .Fade(0, 0.2);
     for (int step = 0; step < kSteps; ++step) take.Cue(kSetsOff + (step + 0.5) * kStepSeconds, "PlayStep");
     take(lit.door).Stretch({0.15, 1}).At(kShuts - 0.1).Stretch({1, 1}, 0.6);
     take(night).At(kShuts + 0.6).Show();
@@ -181,7 +229,13 @@ Panel& NightSky(Film& film) {
     rise(window).At(0.6).Hide();
     for (int i = 0; i < 3; ++i) {
         const Prop snore = panel.set.Add(kProps["snore"], {.at = {8, 8}, .scale = 1 + 0.3 * i, .hidden = true});
-        rise(snore).At(0.8 + 0.35 * i).Pop().Shift({26, -56}, 2, Ease::linear).Sway(14, 0.9).At(2.2 + 0.35 * i).Fade(0, 0.5);
+        rise(snore)
+            .At(0.8 + 0.35 * i)
+            .Pop()
+            .Shift({26, -56}, 2, Ease::linear)
+            .Sway(14, 0.9)
+            .At(2.2 + 0.35 * i)
+            .Fade(0, 0.5);
     }
     rise(moon).Sway(5, 3.3);
     Glitter(rise, panel.set, 2.4, {0, kSkyward}, 56);

@@ -37,7 +37,8 @@ struct Street {
         take(set.Add(kProps["rays"], {.at = {44, -6}, .scale = 1.6, .tint = kWhite.WithAlpha(50)})).Spin(5);
         set.Add(kProps["glow"], {.at = {44, -6}, .scale = 1.6, .tint = Color::Hex(0xfff6b0)});
         for (int i = 0; i < 3; ++i) {
-            const Prop cloud = set.Add(kProps["cloud"], {.at = {70 * Scatter(i, 1), -28 - 22 * i}, .scale = 0.9 + 0.3 * Scatter(i, 2)});
+            const Prop cloud = set.Add(kProps["cloud"],
+                                       {.at = {70 * Scatter(i, 1), -28 - 22 * i}, .scale = 0.9 + 0.3 * Scatter(i, 2)});
             take(cloud).Shift({12, 0}, 8, Ease::linear);
         }
         set.Add(kHome["town"], {.at = {0, 4}});
@@ -45,7 +46,8 @@ struct Street {
     }
 
     void Open(Take& take, double time, double seconds) const {
-        for (const Prop& shutter : {leftShutter, rightShutter}) take(shutter).At(time).Stretch({-0.9, 1}, seconds, Ease::outBack);
+        for (const Prop& shutter : {leftShutter, rightShutter})
+            take(shutter).At(time).Stretch({-0.9, 1}, seconds, Ease::outBack);
     }
 
     Prop sky, house, inside;
@@ -67,9 +69,16 @@ Panel& Morning(Film& film) {
     for (int beat = 0; beat < kWingBeats; ++beat) take.Cue(0.3 + beat * kWingBeat, "PlayBirdWing");
 
     street.Open(take, kOpens, 0.35);
-    Acting(take, street.girl).Face("shut", "o").Strike(kGasp)
-        .At(kOpens).Strike({.back = {100, 10}, .front = {100, 10}}, 0.2, Ease::outBack)
-        .At(2.9).Face("open", "smile").At(3.4).Face("happy", "grin").Strike(kCheer, 0.3, Ease::outBack);
+    Acting(take, street.girl)
+        .Face("shut", "o")
+        .Strike(kGasp)
+        .At(kOpens)
+        .Strike({.back = {100, 10}, .front = {100, 10}}, 0.2, Ease::outBack)
+        .At(2.9)
+        .Face("open", "smile")
+        .At(3.4)
+        .Face("happy", "grin")
+        .Strike(kCheer, 0.3, Ease::outBack);
     take.Camera(0, {0, -14}, 1).Camera(1.4, {-8, 4}, 1.9, 2.2);
     take.Cue(0, "PlayAmbience").Cue(0, "PlayMusic").Cue(kOpens, "PlayWindow").CueAtEnd("JumpToScene02");
     panel.Add("action", take);
@@ -92,14 +101,29 @@ Panel& Resolve(Film& film) {
     Pose crouch = kCarry;
     crouch.drop = 5;
     crouch.lean = -12;
-    Acting(take, girl).Strike(kCarry).Face("stars", "smile").Look({0, 1.5})
-        .At(0.95).Face("back", "o").Look({-3, 0.5}, 0.2)
-        .At(1.65).Face("ahead", "o").Look({3, 0.5}, 0.2)
-        .At(2.35).Face("wink", "grin").Look({0, 0}, 0.2)
-        .At(2.9).Face("strain", "teeth").Strike(crouch, 0.5);
+    Acting(take, girl)
+        .Strike(kCarry)
+        .Face("stars", "smile")
+        .Look({0, 1.5})
+        .At(0.95)
+        .Face("back", "o")
+        .Look({-3, 0.5}, 0.2)
+        .At(1.65)
+        .Face("ahead", "o")
+        .Look({3, 0.5}, 0.2)
+        .At(2.35)
+        .Face("wink", "grin")
+        .Look({0, 0}, 0.2)
+        .At(2.9)
+        .Face("strain", "teeth")
+        .Strike(crouch, 0.5);
     take(girl.root).At(2.9).Stretch({1.08, 0.92}, 0.6);
     take.Camera(0, {0, 16}, 1.3).Camera(0.5, {0, 0}, 1, 0.6).Camera(2.9, {0, 8}, 1.2, 0.7, Ease::in);
-    take.Cue(0.1, "PlayShine").Cue(0.95, "PlayTurn").Cue(1.65, "PlayTurn").Cue(2.9, "PlayGirlMovement1").CueAtEnd("JumpToScene03");
+    take.Cue(0.1, "PlayShine")
+        .Cue(0.95, "PlayTurn")
+        .Cue(1.65, "PlayTurn")
+        .Cue(2.9, "PlayGirlMovement1")
+        .CueAtEnd("JumpToScene03");
     panel.Add("ending2_02", take);
     return panel;
 }
@@ -111,15 +135,39 @@ Panel& Throw(Film& film) {
     Take take = panel.Open(kThrowSeconds);
     const Street street(take, panel.set, {.at = kWindow, .scale = 0.7});
     street.Open(take, 0, 0);
-    Acting(take, street.girl).Strike(kCarry).Face("strain", "teeth").At(kThrow).Strike(kCheer, 0.15, Ease::outBack).Face("happy", "grin");
-    take(street.girl.carried).Wear(kHome["bowl-gold"]).Move({0, -4}).Scale(0.55).At(kThrow).Wear(kHome["bowl-empty"]).Hop({70, -20}, 50, 0.8).Turn(300, 0.8);
+    Acting(take, street.girl)
+        .Strike(kCarry)
+        .Face("strain", "teeth")
+        .At(kThrow)
+        .Strike(kCheer, 0.15, Ease::outBack)
+        .Face("happy", "grin");
+    take(street.girl.carried)
+        .Wear(kHome["bowl-gold"])
+        .Move({0, -4})
+        .Scale(0.55)
+        .At(kThrow)
+        .Wear(kHome["bowl-empty"])
+        .Hop({70, -20}, 50, 0.8)
+        .Turn(300, 0.8);
 
     for (int i = 0; i < 32; ++i) {
-        const Prop marble = panel.set.Add(kHome["gold-marble"], {.at = kWindow, .scale = 0.7 + 0.25 * Scatter(i, 3), .hidden = true});
+        const Prop marble =
+            panel.set.Add(kHome["gold-marble"], {.at = kWindow, .scale = 0.7 + 0.25 * Scatter(i, 3), .hidden = true});
         const Vec2 top = kHigh + Vec2{70 * Scatter(i, 1), 60 * Scatter(i, 2) - 30};
-        take(marble).At(kThrow + i * 0.02).Pop(0.4).Spin(200).Move(top, 1.4, Ease::out).At(1.6 + i * 0.02).Move(top + Vec2{0, 190}, 1.8, Ease::in);
+        take(marble)
+            .At(kThrow + i * 0.02)
+            .Pop(0.4)
+            .Spin(200)
+            .Move(top, 1.4, Ease::out)
+            .At(1.6 + i * 0.02)
+            .Move(top + Vec2{0, 190}, 1.8, Ease::in);
     }
-    take(panel.set.Add(kProps["rays"], {.at = kHigh, .tint = kWhite.WithAlpha(90), .hidden = true})).At(1.9).Show().Fade(0).Fade(1, 0.6).Spin(kRaysSpin);
+    take(panel.set.Add(kProps["rays"], {.at = kHigh, .tint = kWhite.WithAlpha(90), .hidden = true}))
+        .At(1.9)
+        .Show()
+        .Fade(0)
+        .Fade(1, 0.6)
+        .Spin(kRaysSpin);
     // The toys wheel about the middle in two rings.
     const Prop wheel = panel.set.Group({.at = kWindow, .hidden = true});
     take(wheel).At(kThrow + 0.5).Show().Scale(0).Scale(1, 1.9, Ease::out).Move(kHigh + Vec2{0, 7}, 1.9, Ease::out);
@@ -134,7 +182,10 @@ Panel& Throw(Film& film) {
     }
     Glitter(take, panel.set, 1.2, kHigh, 56);
     take.Camera(0, kWindow - Vec2{0, 6}, 1.8).Camera(kThrow + 0.15, kHigh, 1, 1.9).Shake(kThrow, 2, 0.25);
-    take.Cue(0, "PlayGirlMovement2").Cue(kThrow, "PlayMarblesThrow").Cue(kLastMarble, "PlayMarbleFly").Cue(kFillsScreen + 0.3, "PlayShine");
+    take.Cue(0, "PlayGirlMovement2")
+        .Cue(kThrow, "PlayMarblesThrow")
+        .Cue(kLastMarble, "PlayMarbleFly")
+        .Cue(kFillsScreen + 0.3, "PlayShine");
     panel.Add("ending2_03", take.CueAtEnd("End"));
     return panel;
 }
@@ -144,8 +195,17 @@ Panel& MarbleScreen(Ending2Controller& film, const Object& plane) {
     Panel& panel = film.AddMarbleScreen(plane);
     Take take = panel.Open(kThrowSeconds);
     const Prop marble = panel.set.Add(kHome["giant-marble"], {.at = {0, 50}, .hidden = true});
-    take(marble).At(1.4).Show().Scale(0).Scale(0.24, 1.2, Ease::out).Move({0, 0}, 1.2, Ease::out).Sway(8, 2)
-        .At(kLastMarble).Scale(1, kFillsScreen - kLastMarble, Ease::inBack).At(kFillsScreen).Squash(0.08);
+    take(marble)
+        .At(1.4)
+        .Show()
+        .Scale(0)
+        .Scale(0.24, 1.2, Ease::out)
+        .Move({0, 0}, 1.2, Ease::out)
+        .Sway(8, 2)
+        .At(kLastMarble)
+        .Scale(1, kFillsScreen - kLastMarble, Ease::inBack)
+        .At(kFillsScreen)
+        .Squash(0.08);
     const Prop face = marble.Add(kHome["giant-smile"]);
     take(face).At(kFillsScreen + 0.3).Wear(kHome["giant-wink"]);
     Twinkle(take, panel.set, kFillsScreen + 0.3, {40, -24}, 3);

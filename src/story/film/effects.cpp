@@ -109,7 +109,13 @@ void Hearts(Take& take, const Prop& parent, double time, Vec2 around, double spr
         const double start = time + i * 0.22;
         const Vec2 at = around + Vec2{(i % 2 == 0 ? 1 : -1) * (0.8 + 0.2 * Scatter(i, 1)) * spread, 12 * Scatter(i, 2)};
         const Prop heart = parent.Add(kProps["heart"], {.at = at, .scale = 0.9 + 0.3 * Scatter(i, 3), .hidden = true});
-        take(heart).At(start).Pop().Shift({0, -26}, 1.1, Ease::linear).Sway(14, 0.55, 1.1).At(start + 0.85).Scale(0, 0.25);
+        take(heart)
+            .At(start)
+            .Pop()
+            .Shift({0, -26}, 1.1, Ease::linear)
+            .Sway(14, 0.55, 1.1)
+            .At(start + 0.85)
+            .Scale(0, 0.25);
     }
 }
 

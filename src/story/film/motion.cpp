@@ -129,7 +129,8 @@ Motion& Motion::Hide() {
 Motion& Motion::Pop(double seconds) { return Show().Scale(0).Scale(1, seconds, Ease::outBack); }
 
 Motion& Motion::Sway(double degrees, double period, double seconds) {
-    return Oscillate(period, seconds, [=](float swing, Part::Offset& offset) { offset.turn += float(degrees) * swing; });
+    return Oscillate(period, seconds,
+                     [=](float swing, Part::Offset& offset) { offset.turn += float(degrees) * swing; });
 }
 
 Motion& Motion::Bob(Vec2 reach, double period, double seconds) {

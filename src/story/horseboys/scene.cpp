@@ -96,11 +96,24 @@ Panel& Portrait(FightFilm& film, Side side) {
 
     take(rider.horse.root).Move({-14 * way, 72}, 0.35, Ease::outBack);
     take(rider.horse.tail).Sway(10, 0.7);
-    take(rider.horse.head).At(0.4).Turn(-10, 0.15).At(0.55).Turn(9, 0.1).At(0.65).Sway(3, 0.12, 0.36).At(1.1).Turn(0, 0.3);
+    take(rider.horse.head)
+        .At(0.4)
+        .Turn(-10, 0.15)
+        .At(0.55)
+        .Turn(9, 0.1)
+        .At(0.65)
+        .Sway(3, 0.12, 0.36)
+        .At(1.1)
+        .Turn(0, 0.3);
     Puff(take, rider.horse.head, 0.58, {.at = {28, -13}, .scale = 0.55}, {10, 12});
     Acting(take, rider.person)
-        .Strike(kRide).Face("shut", "flat").Look({1, 1})
-        .At(0.75).Face("glare", good ? "smirk" : "sneer").Look({2.5, 0}, 0.15).Strike(kGunUp, 0.25, Ease::outBack);
+        .Strike(kRide)
+        .Face("shut", "flat")
+        .Look({1, 1})
+        .At(0.75)
+        .Face("glare", good ? "smirk" : "sneer")
+        .Look({2.5, 0}, 0.15)
+        .Strike(kGunUp, 0.25, Ease::outBack);
     take(rider.person.hat).Shift({0, 4}).At(0.75).Shift({0, -1}, 0.2, Ease::outBack);
     take(rider.gun).At(0.8).Turn(-720, 0.5, Ease::out);
     Twinkle(take, rider.person.face, 1.15, {7, good ? -1 : 6}, 0.55);
@@ -143,15 +156,28 @@ Panel& Duel(FightFilm& film) {
 
     for (const Rider* rider : {&sheriff, &bandit}) {
         const double way = rider == &sheriff ? 1 : -1;
-        Acting(duel, rider->person).Strike(kRide).Face("glare", "flat").Look({2.5, 0})
-            .At(kFire - 0.2).Face("glare", "teeth").Strike(kAim, 0.12, Ease::outBack);
+        Acting(duel, rider->person)
+            .Strike(kRide)
+            .Face("glare", "flat")
+            .Look({2.5, 0})
+            .At(kFire - 0.2)
+            .Face("glare", "teeth")
+            .Strike(kAim, 0.12, Ease::outBack);
         duel(rider->horse.tail).Sway(12, 0.9);
         duel(rider->horse.head).At(kFire - 0.25).Turn(32, 0.15);
         Emote(duel, rider->person.head, 0.5, "sweat", {.at = {-16, 0}}, 0.7);
         Pow(duel, rider->gun, kFire, {2, 17}, 0.6);
         // The darts cross in slow motion.
-        const Prop dart = panel.set.Add(kArt["dart"], {.at = {-17 * way, 5 - 2 * way}, .scale = 0.8, .mirrored = way < 0, .hidden = true});
-        duel(dart).At(kFire).Show().Move({4 * way, 3 - 3 * way}, 0.25, Ease::out).At(kFire + 0.25).Move({30 * way, 2}, 0.65, Ease::in).At(2.38).Hide();
+        const Prop dart = panel.set.Add(
+            kArt["dart"], {.at = {-17 * way, 5 - 2 * way}, .scale = 0.8, .mirrored = way < 0, .hidden = true});
+        duel(dart)
+            .At(kFire)
+            .Show()
+            .Move({4 * way, 3 - 3 * way}, 0.25, Ease::out)
+            .At(kFire + 0.25)
+            .Move({30 * way, 2}, 0.65, Ease::in)
+            .At(2.38)
+            .Hide();
     }
     duel.Camera(0, {0, -6}, 0.92).Camera(0, {0, 8}, 1.06, kFire);
     duel.Flash(kFire, 0.2).Shake(kFire, 2, 0.2);
@@ -172,7 +198,13 @@ Panel& Winner(FightFilm& film) {
     Pose wave = kCheer;
     wave.lean = 18;
     wave.backLeg = wave.frontLeg = 45;
-    Acting(take, sheriff.person).Strike(kRide).Face("happy", "grin").At(0.1).Strike(wave, 0.3, Ease::outBack).At(1.4).Face("wink", "grin");
+    Acting(take, sheriff.person)
+        .Strike(kRide)
+        .Face("happy", "grin")
+        .At(0.1)
+        .Strike(wave, 0.3, Ease::outBack)
+        .At(1.4)
+        .Face("wink", "grin");
     take(sheriff.person.hat).At(0.3).Hop({0, 0}, 20, 0.8).Turn(360, 0.8);
     take(sheriff.horse.face).Wear(sheriff.horse.sheet["horse-laugh"]);
     take(sheriff.horse.trunk).At(0.05).Turn(-32, 0.35, Ease::outBack).At(0.4).Sway(3, 0.8);

@@ -31,7 +31,8 @@ Panel& Boredom(Film& film) {
     take.Camera(0, {-6, 4}, 1).Camera(0.1, {-4, 22}, 1.55, 1.5).Camera(2.5, {6, 4}, 1.15, 0.8);
     take.Cue(0, "PlayMusic1");
 
-    constexpr Pose kSlump{.back = {40, 150}, .front = {40, 50}, .lean = 5, .nod = -10, .backLeg = 72, .frontLeg = 84, .drop = 9.5};
+    constexpr Pose kSlump{
+        .back = {40, 150}, .front = {40, 50}, .lean = 5, .nod = -10, .backLeg = 72, .frontLeg = 84, .drop = 9.5};
     Pose poke = kSlump;
     poke.front = {62, 4, 1.15};
     poke.lean = 12;
@@ -61,10 +62,19 @@ Panel& HeadTurn(Film& film) {
     const Person girl(panel.set, Role::girl, {.at = {-2, 116}, .scale = 2.9});
 
     Acting(take, girl)
-        .Face("back", "flat").Look({-3, 1}).Strike({.nod = -5})
-        .At(0.2).Blink().Look({3, -1.5}, 0.25).Strike({.nod = -9}, 0.25)
-        .At(0.32).Face("up", "o")
-        .At(0.8).Face("stars", "grin").Look({2, -1}, 0.2).Strike(kGasp, 0.2, Ease::outBack);
+        .Face("back", "flat")
+        .Look({-3, 1})
+        .Strike({.nod = -5})
+        .At(0.2)
+        .Blink()
+        .Look({3, -1.5}, 0.25)
+        .Strike({.nod = -9}, 0.25)
+        .At(0.32)
+        .Face("up", "o")
+        .At(0.8)
+        .Face("stars", "grin")
+        .Look({2, -1}, 0.2)
+        .Strike(kGasp, 0.2, Ease::outBack);
     take(girl.head).At(0.8).Squash(-0.12);
     take(girl.eyes).At(0.8).Pulse(0.04, 0.22);
     take.Camera(0.8, {0, -2}, 1.1, 0.25, Ease::outBack);
@@ -137,13 +147,28 @@ Panel& Reach(Film& film) {
         return Pose{.back = {75, 15}, .front = {142, 6, length}, .lean = 9, .nod = -20, .backLeg = leg};
     };
     Acting(take, girl)
-        .Face("up", "smile").Look({2.5, -1.5}).Strike({.nod = -10})
-        .At(0.35).Face("up", "tongue").Strike(stretch(1.8, -15), 0.4, Ease::outBack)
-        .At(1.2).Face("strain", "teeth").Strike(stretch(3.1, -50), 0.85)
-        .At(kKnock - 0.08).Strike(stretch(3.9, -65), 0.08)
-        .At(kKnock + 0.1).Face("wide", "shout").Strike(kGasp, 0.2, Ease::outBack);
+        .Face("up", "smile")
+        .Look({2.5, -1.5})
+        .Strike({.nod = -10})
+        .At(0.35)
+        .Face("up", "tongue")
+        .Strike(stretch(1.8, -15), 0.4, Ease::outBack)
+        .At(1.2)
+        .Face("strain", "teeth")
+        .Strike(stretch(3.1, -50), 0.85)
+        .At(kKnock - 0.08)
+        .Strike(stretch(3.9, -65), 0.08)
+        .At(kKnock + 0.1)
+        .Face("wide", "shout")
+        .Strike(kGasp, 0.2, Ease::outBack);
     take(girl.front.hand).At(0.75).Sway(10, 0.2);
-    take(girl.root).At(1.2).Shift({0, -3}, 0.3).Stretch({0.95, 1.06}, 0.8).At(kKnock + 0.1).Shift({0, 0}, 0.15).Scale(1, 0.15);
+    take(girl.root)
+        .At(1.2)
+        .Shift({0, -3}, 0.3)
+        .Stretch({0.95, 1.06}, 0.8)
+        .At(kKnock + 0.1)
+        .Shift({0, 0}, 0.15)
+        .Scale(1, 0.15);
     take(tower).At(1.2).Sway(1.6, 0.32);
     Emote(take, girl.head, 1.4, "sweat", {.at = {-17, -3}, .scale = 0.8}, 0.7);
     take(bowl).At(kKnock).Hop({41, -15}, 5, 0.25).Turn(24, 0.55, Ease::out);
@@ -196,10 +221,18 @@ Panel& Squid(Film& film) {
     }
     const Toy squid = scene.Wake("SQD", 3);
     take(squid.root)
-        .At(0.9).Stretch({1.2, 0.78}, 0.15).Turn(-16, 0.2)
-        .At(1.05).Stretch({0.86, 1.18}, 0.12).Move({-14, 20}, 0.35, Ease::out)
-        .At(1.35).Stretch({1.2, 0.78}, 0.2).Turn(18, 0.25)
-        .At(1.6).Stretch({0.86, 1.18}, 0.12).Move({16, 2}, 0.5, Ease::out);
+        .At(0.9)
+        .Stretch({1.2, 0.78}, 0.15)
+        .Turn(-16, 0.2)
+        .At(1.05)
+        .Stretch({0.86, 1.18}, 0.12)
+        .Move({-14, 20}, 0.35, Ease::out)
+        .At(1.35)
+        .Stretch({1.2, 0.78}, 0.2)
+        .Turn(18, 0.25)
+        .At(1.6)
+        .Stretch({0.86, 1.18}, 0.12)
+        .Move({16, 2}, 0.5, Ease::out);
     return scene.Finish("Ship");
 }
 
@@ -218,7 +251,17 @@ Panel& Ship(Film& film) {
         const Prop marble = sea.Add(GlassMarble(i + 1), {.at = {-54 + 18 * i, 12 + 5 * Scatter(i, 1)}});
         take(marble).At(kWakes).Orbit({3, 3}, 0.8, i * 0.3).Spin(120);
     }
-    take(ship.root).At(0.8).Hop({-4, 38}, 26, 0.6).Turn(-18, 0.2).At(1).Turn(12, 0.4).At(1.4).Turn(0, 0.15).Squash(0.15).At(1.55).Sway(8, 0.8);
+    take(ship.root)
+        .At(0.8)
+        .Hop({-4, 38}, 26, 0.6)
+        .Turn(-18, 0.2)
+        .At(1)
+        .Turn(12, 0.4)
+        .At(1.4)
+        .Turn(0, 0.15)
+        .Squash(0.15)
+        .At(1.55)
+        .Sway(8, 0.8);
     Puff(take, scene.panel.set, 1.4, {.at = {-4, 32}, .scale = 2}, {0, -3});
     return scene.Finish("Spaceship");
 }
@@ -234,8 +277,16 @@ Panel& Spaceship(Film& film) {
     const Prop marble = scene.panel.set.Add(GlassMarble(0), {.at = {62, -74}, .scale = 1.5});
 
     take(spaceship.root)
-        .At(0.8).Move({-22, -4}, 0.25, Ease::out).Turn(-20, 0.2).Scale(0.8, 0.25)
-        .At(1.05).Move({20, 2}, 0.25).Turn(22, 0.15).At(kGrab).Turn(0, 0.25, Ease::outBack).Bob({0, 1.5}, 0.5);
+        .At(0.8)
+        .Move({-22, -4}, 0.25, Ease::out)
+        .Turn(-20, 0.2)
+        .Scale(0.8, 0.25)
+        .At(1.05)
+        .Move({20, 2}, 0.25)
+        .Turn(22, 0.15)
+        .At(kGrab)
+        .Turn(0, 0.25, Ease::outBack)
+        .Bob({0, 1.5}, 0.5);
     take(marble).At(0.85).Spin(300).Hop({20, 46}, 20, kGrab - 0.85).At(kGrab + 0.1).Move({20, 12}, 0.5, Ease::outBack);
     take(beam).At(kGrab).Pop(0.12).At(kGrab + 0.12).Pulse(0.05, 0.12);
     take.Cue(kGrab, "PlaySpaceshipGrab");
@@ -259,13 +310,30 @@ Panel& Hold(Film& film) {
     const Prop prize = girl.front.hand.Group({.at = {0, 5.5}});
     take(prize.Add(kProps["glow"], {.scale = 0.5})).Pulse(0.25, 0.42);
     prize.Add(GlassMarble(0), {.scale = 0.95});
-    constexpr Pose kAloft{.back = {52, -108}, .front = {146, 24, 2.9}, .lean = -5, .nod = -8, .backLeg = -12, .frontLeg = 16};
+    constexpr Pose kAloft{
+        .back = {52, -108}, .front = {146, 24, 2.9}, .lean = -5, .nod = -8, .backLeg = -12, .frontLeg = 16};
     Acting(take, girl)
-        .Face("down", "o").Look({2, 1}).Strike({.front = {35, 55}, .nod = 6})
-        .At(kRaises).Face("stars", "grin").Look({1.5, -1}, 0.2).Strike(kAloft, 0.3, Ease::outBack)
-        .At(1.67).Face("happy", "grin").Look({0, 0}, 0.2)
-        .At(2.6).Face("wink", "grin");
-    take(girl.root).At(kRaises).Hop({-2, 58}, 10, 0.4).At(1).Squash(0.1).At(1.67).Hop({-2, 58}, 12, 0.42).At(2.09).Squash(0.12);
+        .Face("down", "o")
+        .Look({2, 1})
+        .Strike({.front = {35, 55}, .nod = 6})
+        .At(kRaises)
+        .Face("stars", "grin")
+        .Look({1.5, -1}, 0.2)
+        .Strike(kAloft, 0.3, Ease::outBack)
+        .At(1.67)
+        .Face("happy", "grin")
+        .Look({0, 0}, 0.2)
+        .At(2.6)
+        .Face("wink", "grin");
+    take(girl.root)
+        .At(kRaises)
+        .Hop({-2, 58}, 10, 0.4)
+        .At(1)
+        .Squash(0.1)
+        .At(1.67)
+        .Hop({-2, 58}, 12, 0.42)
+        .At(2.09)
+        .Squash(0.12);
     take(Confetti(panel.set)).At(kRaises).Show();
     take.Camera(0, {6, 18}, 1.7).Camera(kRaises, {0, 0}, 1, 0.35, Ease::out);
     take.Cue(0, "PlayFanfare").Cue(kRaises, "PlayShine").CueAtEnd("End");

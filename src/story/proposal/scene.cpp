@@ -15,14 +15,20 @@ constexpr Palette kVelvet{Color::Hex(0x4a2a80), Color::Hex(0x64409e)};
 constexpr Palette kFury{Color::Hex(0x5a1838), Color::Hex(0x8f2444)};
 
 constexpr Placing kCloseUp{.at = {0, 106}, .scale = 2.6, .mirrored = true};
-constexpr Pose kKneel{.back = {-60, -15, 1.7}, .front = {65, 20}, .lean = 4, .nod = -10, .backLeg = -75, .frontLeg = 50, .drop = 6};
+constexpr Pose kKneel{
+    .back = {-60, -15, 1.7}, .front = {65, 20}, .lean = 4, .nod = -10, .backLeg = -75, .frontLeg = 50, .drop = 6};
 
 Panel& Suitor(Film& film) {
     Panel& panel = film.AddPanel("scene01");
     Take take = panel.FadeIn(1.4);
     panel.set.Add(kArt["park"], {.at = {24, -8}, .scale = 1.3});
     const Person suitor(panel.set, Role::suitor, {.at = {-4, 74}, .scale = 2.1});
-    Acting(take, suitor).Strike({.back = {20, -60}, .front = {40, -150}}).Face("ahead", "wobble").Look({2, 0}).At(0.9).Blink();
+    Acting(take, suitor)
+        .Strike({.back = {20, -60}, .front = {40, -150}})
+        .Face("ahead", "wobble")
+        .Look({2, 0})
+        .At(0.9)
+        .Blink();
     take(suitor.root).Bob({0.4, 0}, 0.09);
     Emote(take, suitor.head, 0.3, "sweat", {.at = {-15, -4}, .scale = 0.8}, 1.2);
     const Prop heart = suitor.hips.Add(kProps["heart"], {.at = {-3, -6}, .scale = 0.6});
@@ -40,9 +46,17 @@ Panel& Sweetheart(Film& film) {
     Take take = panel.Open(1.3);
     panel.set.Add(kArt["park"], {.at = {-24, -8}, .scale = 1.3});
     const Person sweetheart(panel.set, Role::sweetheart, {.at = {4, 74}, .scale = 2.1, .mirrored = true});
-    Acting(take, sweetheart).Strike({.back = {15, -60}, .front = {15, -60}}).Face("back", "smile").Look({-2.5, -1})
-        .At(0.35).Face("ahead", "smile").Blink().Look({2, 0}, 0.25).Strike({.back = {15, -60}, .front = {15, -60}, .nod = 9}, 0.3)
-        .At(0.85).Face("happy", "smile");
+    Acting(take, sweetheart)
+        .Strike({.back = {15, -60}, .front = {15, -60}})
+        .Face("back", "smile")
+        .Look({-2.5, -1})
+        .At(0.35)
+        .Face("ahead", "smile")
+        .Blink()
+        .Look({2, 0}, 0.25)
+        .Strike({.back = {15, -60}, .front = {15, -60}, .nod = 9}, 0.3)
+        .At(0.85)
+        .Face("happy", "smile");
     Glitter(take, panel.set, 0.3, {0, -8}, 48);
     take.Camera(0, {0, -3}, 1.1, 1.4, Ease::linear).CueAtEnd("Proposal");
     panel.Add("action", take);
@@ -57,9 +71,19 @@ Panel& Kneeling(Film& film) {
     GroundShadow(panel.set, {24, 47});
     const Person suitor(panel.set, Role::suitor, {.at = {-22, 46}, .scale = 1.1});
     const Person sweetheart(panel.set, Role::sweetheart, {.at = {24, 46}, .scale = 1.1, .mirrored = true});
-    Acting(take, suitor).Face("ahead", "flat").Look({2.5, 0}).At(0.2).Strike(kKneel, 0.35, Ease::outBack).Face("up", "smile");
+    Acting(take, suitor)
+        .Face("ahead", "flat")
+        .Look({2.5, 0})
+        .At(0.2)
+        .Strike(kKneel, 0.35, Ease::outBack)
+        .Face("up", "smile");
     take(panel.set.Add(kArt["box-shut"], {.at = {0, 30}, .scale = 0.26, .hidden = true})).At(0.5).Pop();
-    Acting(take, sweetheart).Face("ahead", "smile").Look({2.5, 0}).At(0.7).Face("wide", "o").Strike(kGasp, 0.2, Ease::outBack);
+    Acting(take, sweetheart)
+        .Face("ahead", "smile")
+        .Look({2.5, 0})
+        .At(0.7)
+        .Face("wide", "o")
+        .Strike(kGasp, 0.2, Ease::outBack);
     Emote(take, sweetheart.head, 0.7, "alarm", {.at = {0, -17}, .scale = 0.8}, 0.9);
     take.Camera(0.2, {0, 12}, 1.25, 1.3).Cue(0.5, "PlayHeart").CueAtEnd("OpeningBox1");
     panel.Add("action", take);
@@ -122,10 +146,15 @@ Panel& HerFace(Film& film) {
     panel.Add("action2", joy);
 
     Take fury = open(1.2, kFury);
-    Acting(fury, sweetheart).Face("bored", "flat").At(0.45).Face("glare", "teeth").Strike({.back = {40, 110}, .front = {40, 110}}, 0.15);
+    Acting(fury, sweetheart)
+        .Face("bored", "flat")
+        .At(0.45)
+        .Face("glare", "teeth")
+        .Strike({.back = {40, 110}, .front = {40, 110}}, 0.15);
     fury(sweetheart.head).At(0.45).Tint(Color::Hex(0xffc8c0), 0.4).Bob({0.3, 0}, 0.07);
     Emote(fury, sweetheart.head, 0.45, "anger", {.at = {-5, -4}, .scale = 0.55}, 1);
-    for (const double way : {-1, 1}) Puff(fury, sweetheart.head, 0.7, {.at = {16 * way, 0}, .scale = 0.5}, {12 * way, -12});
+    for (const double way : {-1, 1})
+        Puff(fury, sweetheart.head, 0.7, {.at = {16 * way, 0}, .scale = 0.5}, {12 * way, -12});
     fury.Camera(0, {0, 0}, 1).Shake(0.45, 1.5, 0.7).CueAtEnd("Slap");
     panel.Add("action3", fury);
     return panel;
@@ -137,11 +166,15 @@ Panel& Wedding(ProposalController& film) {
     Sunburst(take, panel.set, kTriumph);
     panel.set.Add(kArt["lawn"], {.at = {0, 36}});
     panel.set.Add(kArt["arch"], {.at = {0, 46}});
-    for (const double way : {-1, 1}) take(panel.set.Add(kArt["bell"], {.at = {5 * way, -50}, .turn = -16 * way})).Sway(22, 0.75);
+    for (const double way : {-1, 1})
+        take(panel.set.Add(kArt["bell"], {.at = {5 * way, -50}, .turn = -16 * way})).Sway(22, 0.75);
     for (const Role role : {Role::suitor, Role::bride}) {
         const double way = role == Role::suitor ? -1 : 1;
         const Person person(panel.set, role, {.at = {18 * way, 54}, .scale = 1.2, .mirrored = way > 0});
-        Acting(take, person).Face("happy", "grin").Look({1, 0}).Strike({.back = {128, 22, 1.6}, .front = {40, 10}, .nod = 5});
+        Acting(take, person)
+            .Face("happy", "grin")
+            .Look({1, 0})
+            .Strike({.back = {128, 22, 1.6}, .front = {40, 10}, .nod = 5});
         take(person.back.elbow).Sway(22, 0.375);
         take(person.root).Bob({0, 1}, 0.375).Sway(3, 0.75);
     }
@@ -160,17 +193,37 @@ Panel& Slap(Film& film) {
     const Person suitor(panel.set, Role::suitor, {.at = {-16, 52}, .scale = 1.35});
     const Person sweetheart(panel.set, Role::sweetheart, {.at = {26, 52}, .scale = 1.35, .mirrored = true});
 
-    Acting(take, sweetheart).Face("glare", "shout").Look({2.5, 0}).Strike({.front = {170, 30, 1.8}, .lean = -10})
-        .At(kSlap - 0.07).Strike({.front = {95, 0, 1.8}, .lean = 12}, 0.07)
-        .At(0.9).Face("shut", "frown").Strike({.nod = -12}, 0.15).At(1.05).Walk(8, 0.2);
+    Acting(take, sweetheart)
+        .Face("glare", "shout")
+        .Look({2.5, 0})
+        .Strike({.front = {170, 30, 1.8}, .lean = -10})
+        .At(kSlap - 0.07)
+        .Strike({.front = {95, 0, 1.8}, .lean = 12}, 0.07)
+        .At(0.9)
+        .Face("shut", "frown")
+        .Strike({.nod = -12}, 0.15)
+        .At(1.05)
+        .Walk(8, 0.2);
     take(sweetheart.root).At(0.95).Stretch({-1, 1}).At(1.05).Move({95, 52}, 1.6, Ease::linear);
-    Acting(take, suitor).Face("wide", "o").Look({2.5, 0}).Strike(kKneel)
-        .At(kSlap).Face("dizzy", "wobble").Look({-2, 0}).Strike(kSit, 0.4).At(1.5).Face("sad", "frown").Look({0, 1}, 0.3);
+    Acting(take, suitor)
+        .Face("wide", "o")
+        .Look({2.5, 0})
+        .Strike(kKneel)
+        .At(kSlap)
+        .Face("dizzy", "wobble")
+        .Look({-2, 0})
+        .Strike(kSit, 0.4)
+        .At(1.5)
+        .Face("sad", "frown")
+        .Look({0, 1}, 0.3);
     take(suitor.root).At(kSlap).Hop({-26, 52}, 14, 0.45).At(0.8).Squash(0.15);
     take(suitor.head).At(kSlap).Turn(-720, 0.6, Ease::out);
     take(suitor.face.Add(kArt["handprint"], {.at = {9, 5.5}, .hidden = true})).At(kSlap).Show();
     Pow(take, panel.set, kSlap, {-2, 10}, 1.2);
-    take(panel.set.Add(kArt["broken-heart"], {.at = {12, 6}, .scale = 1.8, .hidden = true})).At(1.3).Pop().Shift({0, 30}, 1.8, Ease::in);
+    take(panel.set.Add(kArt["broken-heart"], {.at = {12, 6}, .scale = 1.8, .hidden = true}))
+        .At(1.3)
+        .Pop()
+        .Shift({0, 30}, 1.8, Ease::in);
     RainCloud(take, panel.set, 1, {-26, -34});
     take.Shake(kSlap, 3.5, 0.3).Cue(kSlap, "PlaySlap");
     panel.Add("action", take.CueAtEnd("EndFade"));

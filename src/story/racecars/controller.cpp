@@ -32,7 +32,8 @@ RacecarsController::RacecarsController() : FightFilm("Racecars") {
     });
 }
 
-void RacecarsController::BindParticles(std::string_view car, ParticleSystem* const& first, ParticleSystem* const& second) {
+void RacecarsController::BindParticles(std::string_view car, ParticleSystem* const& first,
+                                       ParticleSystem* const& second) {
     Bind(fmt::format("EnableParticles{}", car), [&first, &second] {
         first->Play();
         second->Play();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "story/racecars/engines.h"
 #include "story/fight_film.h"
+#include "story/racecars/engines.h"
 
 namespace zomilo::film {
 

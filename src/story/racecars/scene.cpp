@@ -88,7 +88,8 @@ ParticleSystem& AddCloud(const Prop& emitter, Color colour) {
 void CountDown(Take& take, const Prop& set) {
     const Prop lights = set.Add(kArt["lights"], {.at = {30, -26}});
     for (int i = 0; i < 3; ++i) {
-        const Prop lamp = lights.Add(kArt["lamp"], {.at = {12 * (i - 1), 0}, .tint = Color::Hex(0xff555a), .hidden = true});
+        const Prop lamp =
+            lights.Add(kArt["lamp"], {.at = {12 * (i - 1), 0}, .tint = Color::Hex(0xff555a), .hidden = true});
         take(lamp).At(0.5 + 0.5 * i).Pop(0.12).At(kGo).Tint(Color::Hex(0x4ade6b));
     }
     take(lights).At(kGo + 0.15).Shift({-140, 0}, 0.8, Ease::in);
@@ -105,29 +106,60 @@ Take NeckAndNeck(const Panel& panel, const Circuit& circuit, const Car& player, 
 
     for (const Car* car : {&player, &rival}) {
         car->Roll(take, kGo);
-        take(car->body).Bob({0, 0.4}, 0.09).At(0.3).Sway(-2.5, 0.6, 1.2).At(kGo).Turn(-9, 0.15).At(kGo + 0.4).Turn(0, 0.4, Ease::outBounce);
+        take(car->body)
+            .Bob({0, 0.4}, 0.09)
+            .At(0.3)
+            .Sway(-2.5, 0.6, 1.2)
+            .At(kGo)
+            .Turn(-9, 0.15)
+            .At(kGo + 0.4)
+            .Turn(0, 0.4, Ease::outBounce);
         Acting(take, car->driver).Strike(kDrive).Look({2.5, 0});
     }
-    Acting(take, player.driver).Face("up", "flat").At(kGo - 0.3).Face("glare", "smirk")
-        .At(kFirstBump).Face("wide", "shout").At(kFirstBump + 0.7).Face("glare", "teeth");
-    Acting(take, rival.driver).Face("glare", "sneer").At(kFirstBump + 0.2).Face("happy", "sneer").At(5.5).Face("glare", "teeth");
+    Acting(take, player.driver)
+        .Face("up", "flat")
+        .At(kGo - 0.3)
+        .Face("glare", "smirk")
+        .At(kFirstBump)
+        .Face("wide", "shout")
+        .At(kFirstBump + 0.7)
+        .Face("glare", "teeth");
+    Acting(take, rival.driver)
+        .Face("glare", "sneer")
+        .At(kFirstBump + 0.2)
+        .Face("happy", "sneer")
+        .At(5.5)
+        .Face("glare", "teeth");
 
     take(rival.root)
-        .At(kGo).Move({22, kFarLane}, 1.2)
-        .At(kFirstBump - 0.4).Move({16, kFarLane + 13}, 0.4, Ease::in)
-        .At(kFirstBump).Move({26, kFarLane}, 0.5, Ease::out)
-        .At(5.2).Move({8, kFarLane}, 0.7)
-        .At(kLastBump - 0.25).Move({10, kFarLane + 9}, 0.25, Ease::in);
+        .At(kGo)
+        .Move({22, kFarLane}, 1.2)
+        .At(kFirstBump - 0.4)
+        .Move({16, kFarLane + 13}, 0.4, Ease::in)
+        .At(kFirstBump)
+        .Move({26, kFarLane}, 0.5, Ease::out)
+        .At(5.2)
+        .Move({8, kFarLane}, 0.7)
+        .At(kLastBump - 0.25)
+        .Move({10, kFarLane + 9}, 0.25, Ease::in);
     take(player.root)
-        .At(kGo).Move({-10, kNearLane}, 1.4)
-        .At(kFirstBump).Move({-30, kNearLane + 4}, 0.5, Ease::out).Sway(6, 0.3, 0.75)
-        .At(5).Move({-6, kNearLane}, 0.9)
-        .At(kLastBump - 0.25).Move({-4, kNearLane - 6}, 0.25, Ease::in);
+        .At(kGo)
+        .Move({-10, kNearLane}, 1.4)
+        .At(kFirstBump)
+        .Move({-30, kNearLane + 4}, 0.5, Ease::out)
+        .Sway(6, 0.3, 0.75)
+        .At(5)
+        .Move({-6, kNearLane}, 0.9)
+        .At(kLastBump - 0.25)
+        .Move({-4, kNearLane - 6}, 0.25, Ease::in);
     Pow(take, panel.set, kFirstBump, {14, 33}, 0.7);
     Pow(take, panel.set, kLastBump, {12, 28}, 1.1);
 
     take.Camera(0, {0, 4}, 1.15).Camera(kGo, {0, 0}, 1, 0.5).Camera(5.1, {2, 16}, 1.35, 1);
-    take.Camera(kLastBump, {0, 0}, 1, 0.3, Ease::out).Shake(kGo, 1.5, 0.4).Shake(kFirstBump, 2, 0.25).Shake(kLastBump, 3, 0.35);
+    take.Camera(kLastBump, {0, 0}, 1, 0.3, Ease::out)
+        .Shake(kGo, 1.5, 0.4)
+        .Shake(kFirstBump, 2, 0.25)
+        .Shake(kLastBump, 3, 0.35);
     take.Cue(0.2, "PlayEngineRevs").Cue(1.2, "PlayEngine1").Cue(1.2, "PlayEngine2");
     take.Cue(kGo, "PlayShoot").Cue(kGo, "EnableParticles1").Cue(kGo, "EnableParticles2").Cue(kGo + 0.05, "PlayDriftL");
     take.Cue(kFirstBump - 0.4, "PlayDriftR").Cue(kFirstBump, "PlayCarTouch").Cue(kFirstBump + 0.1, "PlayDriftL");
@@ -139,7 +171,11 @@ void Decide(Take& take, const Car& winner, double winnersLane, const Car& loser)
     take(loser.root).At(kLastBump).Hop({-40, -84}, 14, 1.1).Turn(-560, 1.1, Ease::linear);
     take(loser.shadow).At(kLastBump).Hide();
     Acting(take, loser.driver).At(kLastBump).Face("wide", "shout").Strike(kCheer, 0.15);
-    take(winner.root).At(kLastBump).Move({0, winnersLane}, 0.3, Ease::out).At(kLastBump + 0.5).Move({110, winnersLane}, 0.6, Ease::inBack);
+    take(winner.root)
+        .At(kLastBump)
+        .Move({0, winnersLane}, 0.3, Ease::out)
+        .At(kLastBump + 0.5)
+        .Move({110, winnersLane}, 0.6, Ease::inBack);
     Acting(take, winner.driver).At(kLastBump + 0.15).Face("happy", "grin");
 }
 
@@ -184,18 +220,28 @@ Panel& Wreck(FightFilm& film) {
     const Car player(panel.set, Side::good, {.at = {-90, -10}, .scale = 1.05, .turn = -70});
     WearNumber(film, player, Side::good, "numberLoser");
     take(player.shadow).Hide();
-    take(player.root).Move({2, 54}, kCrash, Ease::in).Turn(9, kCrash).At(kCrash).Stretch({0.8, 1.15}).Stretch({0.92, 1}, 0.4, Ease::outElastic);
+    take(player.root)
+        .Move({2, 54}, kCrash, Ease::in)
+        .Turn(9, kCrash)
+        .At(kCrash)
+        .Stretch({0.8, 1.15})
+        .Stretch({0.92, 1}, 0.4, Ease::outElastic);
     take(tyres).At(kCrash).Squash(0.2).Turn(8, 0.4, Ease::outElastic);
     take(player.frontWheel).At(kCrash).Hop({-40, -2}, 46, 0.8).Spin(-500).At(kCrash + 0.8).Hop({-80, 0}, 14, 0.6);
-    Acting(take, player.driver).Strike(kCheer).Face("wide", "shout")
-        .At(kCrash).Strike({.back = {40, 10}, .front = {40, 10}, .lean = -8}, 0.3).Face("dizzy", "wobble");
+    Acting(take, player.driver)
+        .Strike(kCheer)
+        .Face("wide", "shout")
+        .At(kCrash)
+        .Strike({.back = {40, 10}, .front = {40, 10}, .lean = -8}, 0.3)
+        .Face("dizzy", "wobble");
     take(player.driver.neck).At(kCrash).Sway(10, 0.8);
     SeeStars(take, player.driver.head, kCrash + 0.2);
     for (int i = 0; take.Remaining(0.6 + i * 0.25) > 0; ++i) {
         Puff(take, panel.set, 0.6 + i * 0.25, {.at = {24, 18}, .scale = 0.9, .tint = kSmoke}, {8, -30});
     }
     for (int i = 0; i < 3; ++i) {
-        const Prop flame = player.body.Add(kProps["flame"], {.at = {17 + 7 * i, -17 + 2 * i}, .scale = i == 1 ? 1 : 0.65, .hidden = true});
+        const Prop flame = player.body.Add(
+            kProps["flame"], {.at = {17 + 7 * i, -17 + 2 * i}, .scale = i == 1 ? 1 : 0.65, .hidden = true});
         take(flame).At(0.55 + 0.1 * i).Pop().Pulse(0.12, 0.21 + 0.04 * i).Sway(6, 0.33);
     }
     Pow(take, panel.set, kCrash, {26, 34}, 1.7);
@@ -214,7 +260,8 @@ Panel& Victory(FightFilm& film) {
     road.Add(kArt["line"], {.at = {20, 0}});
     take(road).Shift({-70, 0}, kStops, Ease::out);
     for (const double way : {-1, 1}) {
-        take(panel.set.Add(kArt["flag"], {.at = {44 * way, 26}, .scale = 0.8, .mirrored = way < 0})).Sway(16 * way, 0.5);
+        take(panel.set.Add(kArt["flag"], {.at = {44 * way, 26}, .scale = 0.8, .mirrored = way < 0}))
+            .Sway(16 * way, 0.5);
     }
 
     const Car player(panel.set, Side::good, {.at = {-110, 54}, .scale = 1.35});
@@ -225,9 +272,16 @@ Panel& Victory(FightFilm& film) {
     take(player.body).At(0.3).Turn(5, 0.2).At(kStops).Turn(0, 0.5, Ease::outElastic);
     Puff(take, panel.set, 0.35, {.at = {-30, 50}, .scale = 1.6}, {-12, -4});
 
-    const Prop trophy = player.driver.front.hand.Add(kProps["trophy"], {.at = {0, -5}, .scale = 1.3, .turn = 165, .hidden = true});
-    Acting(take, player.driver).Strike(kDrive).Face("stars", "grin").Look({2, 0})
-        .At(kStops).Strike({.back = kCheer.back, .front = {118, 40, 2.8}}, 0.3, Ease::outBack).Face("happy", "grin").Look({0, 0}, 0.2);
+    const Prop trophy =
+        player.driver.front.hand.Add(kProps["trophy"], {.at = {0, -5}, .scale = 1.3, .turn = 165, .hidden = true});
+    Acting(take, player.driver)
+        .Strike(kDrive)
+        .Face("stars", "grin")
+        .Look({2, 0})
+        .At(kStops)
+        .Strike({.back = kCheer.back, .front = {118, 40, 2.8}}, 0.3, Ease::outBack)
+        .Face("happy", "grin")
+        .Look({0, 0}, 0.2);
     take(player.driver.root).At(kStops).Shift({0, -7}, 0.3, Ease::outBack).At(0.9).Bob({0, 1.2}, 0.42).Sway(5, 0.84);
     take(trophy).At(kStops + 0.1).Pop();
     Glitter(take, panel.set, 0.9, {26, -22}, 22);

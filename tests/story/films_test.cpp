@@ -1,0 +1,146 @@
+#include "playtest/films.h"
+
+#include <gmock/gmock.h>
+
+#include "core/global_control.h"
+#include "playtest/temporary_folder.h"
+#include "prize/visit.h"
+#include "runs/minigames_controller.h"
+#include "shell/pause_controller.h"
+#include "shell/scene_change_controller.h"
+
+namespace zomilo {
+namespace {
+
+using testing::Each;
+using testing::StartsWith;
+
+// Seconds into a film: its first frame, before any sound, and well under way.
+constexpr float kMoments[] = {0, 0.7f, 5};
+
+bool FilmOver() { return !pauseController->inCinematic; }
+bool IsFight(const Screening& screening) { return screening.branch != Screening::only; }
+
+std::vector<std::string> LoopingSounds() {
+    std::vector<std::string> names;
+    for (const Voice& voice : Audio::Get().Voices()) {
+        if (voice.state == Voice::State::playing && voice.loop) names.push_back(voice.sound.Name());
+    }
+    return names;
+}
+
+void ChooseInPauseMenu(Session& session, PauseController::Entry entry) {
+    // It does not open during the zoom into a fight.
+    for (int tries = 0; tries < 30 && !pauseController->paused; ++tries) session.Press(Button::start);
+    for (int turns = 0; turns < 4 && (session.Wait(0.6f), pauseController->Wheel().selection != entry); ++turns) {
+        session.Press(Button::right);
+    }
+    ASSERT_TRUE(pauseController->paused);
+    ASSERT_EQ(pauseController->Wheel().selection, entry);
+    session.Press(Button::accept);
+}
+
+class Films : public testing::TestWithParam<Screening> {
+  protected:
+    void Start() {
+        session.reset();
+        folder.emplace();
+        session = StartFilm(GetParam(), {.data = folder->Path()});
+        before = *globalControl;
+        EXPECT_TRUE(FindAllWithTag(Tag::marble).empty());
+    }
+
+    void ExpectHandedBack() {
+        ASSERT_TRUE(session->WaitFor(FilmOver, 90));
+        IsFight(GetParam()) ? ExpectMachineGoesOn() : ExpectStoryGoesOn();
+        EXPECT_EQ(session->Errors(), 0);
+    }
+
+    void ExpectMachineGoesOn() {
+        EXPECT_THAT(LoopingSounds(), Each(StartsWith("prize/")));
+        if (GetParam().scene == "Proposal") return;
+        EXPECT_TRUE(session->WaitFor([] { return !FindAllWithTag(Tag::marble).empty(); }, 5));
+        const bool won = GetParam().branch == Screening::won;
+        EXPECT_EQ(session->WaitFor([] { return PCK_controller->managingJackpot; }, 4), won);
+        EXPECT_EQ(globalControl->jackpots - before.jackpots, won ? kFightNumber : 0);
+        EXPECT_TRUE(session->WaitFor([] { return !PCK_controller->managingJackpot; }));
+        EXPECT_EQ(globalControl->remainingPrizes, 0);
+    }
+
+    void ExpectStoryGoesOn() {
+        const bool last = GetParam().scene == "Ending2";
+        ASSERT_TRUE(last ? session->Until("MMU") : session->WaitFor([] { return minigamesController->playing; }));
+        EXPECT_THAT(LoopingSounds(), Each(StartsWith("shell/")));
+        EXPECT_EQ(session->Errors(), 0);
+
+        session.reset();
+        session = std::make_unique<Session>(Session::Options{.data = folder->Path()});
+        ASSERT_TRUE(session->Boot());
+        EXPECT_EQ(globalControl->storyLevel, before.storyLevel + 1);
+        EXPECT_GE(globalControl->unlockedMinigames.size(), 12u);
+        EXPECT_EQ(globalControl->golden, before.storyLevel > 0);
+        if (GetParam().scene == "Ending1") {
+            EXPECT_TRUE(globalControl->_666);
+        }
+    }
+
+    std::optional<TemporaryFolder> folder;
+    std::unique_ptr<Session> session;
+    Progress before;
+};
+
+TEST_P(Films, PlayedThroughItHandsBack) {
+    Start();
+    ExpectHandedBack();
+}
+
+TEST_P(Films, SkippedItHandsBackAtOnce) {
+    for (const float moment : kMoments) {
+        SCOPED_TRACE(moment);
+        Start();
+        session->Wait(moment);
+        ChooseInPauseMenu(*session, PauseController::kSkip);
+        EXPECT_TRUE(session->WaitFor(FilmOver, 2.5f));
+        ExpectHandedBack();
+    }
+}
+
+TEST_P(Films, LeftItLeavesNothingBehind) {
+    for (const float moment : kMoments) {
+        SCOPED_TRACE(moment);
+        Start();
+        session->Wait(moment);
+        ChooseInPauseMenu(*session, PauseController::kExit);
+        ASSERT_TRUE(session->Until("MMU"));
+        session->Wait(10);
+        EXPECT_EQ(sceneChangeController->currentScene, "MMU");
+        EXPECT_THAT(LoopingSounds(), Each(StartsWith("shell/")));
+        EXPECT_EQ(globalControl->storyLevel, before.storyLevel);
+        EXPECT_EQ(session->Errors(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Films, testing::ValuesIn(AllScreenings()), [](const auto& film) {
+    std::string name = film.param.Name();
+    std::ranges::replace(name, '-', '_');
+    return name;
+});
+
+TEST(Story, AFreshProfileGoesFromTheTutorialThroughTheIntroAndABatchBackToTheMachine) {
+    Session session;
+    ASSERT_TRUE(session.Boot());
+    session.Press(Button::accept);
+    std::vector<std::string> scenes{"MMU"};
+    for (int second = 0; second < 400 && std::ranges::count(scenes, "PCK") < 2; ++second) {
+        session.PlayRandomly(1);
+        if (scenes.back() != sceneChangeController->currentScene) scenes.push_back(sceneChangeController->currentScene);
+    }
+    ASSERT_EQ(scenes.size(), 13u) << testing::PrintToString(scenes);
+    EXPECT_THAT(std::vector(scenes.begin(), scenes.begin() + 3), testing::ElementsAre("MMU", "PCK", "Intro"));
+    EXPECT_EQ(scenes.back(), "PCK");
+    EXPECT_GT(globalControl->jackpots, 0);
+    EXPECT_EQ(session.Errors(), 0);
+}
+
+}  // namespace
+}  // namespace zomilo
