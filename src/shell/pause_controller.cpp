@@ -174,10 +174,10 @@ bool PauseController::ResumeScheduled() const {
 // ---- Opening and closing
 
 void PauseController::TogglePause() {
-    if (pauseCooldownTimer > 0) return;
+    // The cooldown stands still in a pause, so it must not keep the menu from closing.
     if (paused) {
         Close();
-    } else if (CanOpen()) {
+    } else if (pauseCooldownTimer <= 0 && CanOpen()) {
         Open();
     }
 }
