@@ -47,7 +47,7 @@ Animator::Def PinAnimation(SpriteRenderer& sr, Object& sparks) {
             .name = std::move(name),
             .length = kSeconds,
             .tracks = {track::Frames(sr, {{0, kArt["pin-hit"]}}), track::Active(sparks, {{0, true}}),
-                       track::Position(figure, {{0, {}}, {kSeconds, {1.6f * side, -1}, Ease::out}}),
+                       track::Position(figure, {{0, {}}, {kSeconds, {1.8f * side, -0.2f}, Ease::out}}),
                        track::Rotation(figure, {{0, 0}, {kSeconds, -170 * side, Ease::out}}),
                        track::Size(figure, {{0, 1}, {0.1f, 1.25f, Ease::out}, {kSeconds, 1}})},
         };
@@ -66,7 +66,7 @@ Animator::Def PinAnimation(SpriteRenderer& sr, Object& sparks) {
 
 BWL_PinController& MakePin(Object& parent, const BWL_Difficulty& difficulty) {
     Object& pin = parent.Spawn({.name = "Pin", .tag = Tag::enemy});
-    pin.Add<Collider>({.shape = Capsule{0.5f, 0.9f}, .offset = {0, -0.1f}, .trigger = true});
+    pin.Add<Collider>({.shape = Capsule{0.5f, 1.15f}, .trigger = true});
     Object& sparks = pin.Spawn({.name = "Sparks", .active = false});
     sparks.Add<ParticleSystem>(Burst({kArt["particle-star"]}, 8, {4, 8}, {0.2f, 0.35f}));
     Object& wobble = pin.Spawn({.name = "Wobble"});

@@ -66,7 +66,7 @@ Object& MakeExhaust(Object& missile) {
             .rate = 40,
             .direction = {240, 300},
             .speed = {0.3f, 1},
-            .lifetime = {0.2f, 0.4f},
+            .lifetime = {0.15f, 0.3f},
             .size = {0.8f, 1.4f},
             .color = Color::Hex(0xd8d2f0, 190),
             .sizeOverLife = {{0.3f, 1}, {1, 0}},

@@ -9,6 +9,8 @@ constexpr float acceleration = 0.45f;
 constexpr float kDrag = 0.2f * acceleration;
 
 constexpr float kSide = 5;
+// The splash of a skier who has left at a side shows here.
+constexpr float kInSight = 4;
 // Seconds.
 constexpr float kInputDelay = 0.2f;
 constexpr float kSoundInterval = 0.05f;
@@ -87,7 +89,7 @@ void SKI_PlayerController::ManageCollision() {
         rig_.look.ShowHit(HitColor());
         rig_.col.SetEnabled(false);
         screenShakeRemainingTime = 0.3f;
-        ShowEffect(rig_.hitParticles1, Position());
+        ShowEffect(rig_.hitParticles1, {std::clamp(object().X(), -kInSight, kInSight), object().Y()});
         PlayHitSound();
         Spin();
     });

@@ -65,7 +65,7 @@ void AddFoam(Object& boat, float stern) {
         .area = {0.4f, 0.1f},
         .direction = {200, 340},
         .speed = {0.4f, 1.2f},
-        .lifetime = {0.2f, 0.35f},
+        .lifetime = {0.15f, 0.25f},
         .size = {0.7f, 1.4f},
         .sizeOverLife = {{0.3f, 1}, {1, 0}},
         .worldSpace = true,
