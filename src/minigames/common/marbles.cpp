@@ -5,7 +5,10 @@
 namespace zomilo {
 
 MarbleController* MarbleConstants::Place(Vec2 position, float speed) const {
-    if (Transitioning()) return nullptr;
+    return Transitioning() ? nullptr : &PlaceBehindCurtain(position, speed);
+}
+
+MarbleController& MarbleConstants::PlaceBehindCurtain(Vec2 position, float speed) const {
     MarbleController& marble = marbleCreator->GetMarble();
     marble.object().SetPosition(position, z);
     marble.object().SetRotation(0);
@@ -15,7 +18,7 @@ MarbleController* MarbleConstants::Place(Vec2 position, float speed) const {
     marble.shadow.color = shadowColor;
     marble.relocateShadow.direction = shadowSide;
     marble.object().SetActive(true);
-    return &marble;
+    return marble;
 }
 
 std::vector<MarbleController*> MarblesInPlay() {

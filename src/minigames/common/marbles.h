@@ -18,6 +18,8 @@ struct MarbleConstants {
 
     // Puts a marble of the shared pool into play; none while a curtain runs. Speed is in units a second.
     MarbleController* Place(Vec2 position, float speed) const;
+    // The same, curtain or not: for a marble that belongs to the opening layout of a scene.
+    MarbleController& PlaceBehindCurtain(Vec2 position, float speed) const;
 };
 
 // For a change of level. A free marble gets its speed when it is placed, so only those in play matter.

@@ -6,6 +6,7 @@
 #include "engine/runtime.h"
 #include "minigames/common/difficulty.h"
 #include "minigames/common/effects.h"
+#include "minigames/common/flipbook.h"
 #include "minigames/common/glide.h"
 #include "minigames/common/marbles.h"
 #include "minigames/common/minigame.h"

@@ -53,7 +53,10 @@ void PlayerController::ChangeSkin() {
     for (SkinLayer* layer : layers) layer->Wear(SkinSheet());
     if (skin != kGoldenSkin || layers.empty()) return;
 
-    const auto area = [](const SkinLayer* layer) { return layer->sr.sprite.Size().x * layer->sr.sprite.Size().y; };
+    // The largest layer sparkles, but not one that only shows at a hit.
+    const auto area = [](const SkinLayer* layer) {
+        return layer->object().Active() ? layer->sr.sprite.Size().x * layer->sr.sprite.Size().y : 0;
+    };
     AddGlints((*std::ranges::max_element(layers, {}, area))->sr);
 }
 
