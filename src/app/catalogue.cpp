@@ -47,6 +47,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"SQR", BuildSQR},
         {"FLA", BuildFLA},
         {"FRO", BuildFRO},
+        {"CRA", BuildCRA},
         {"NOT", BuildNOT},
     };
 }
