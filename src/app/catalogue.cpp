@@ -48,6 +48,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"FLA", BuildFLA},
         {"FRO", BuildFRO},
         {"CRA", BuildCRA},
+        {"WGN", BuildWGN},
         {"NOT", BuildNOT},
     };
 }
