@@ -49,6 +49,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"FRO", BuildFRO},
         {"CRA", BuildCRA},
         {"WGN", BuildWGN},
+        {"SHI", BuildSHI},
         {"NOT", BuildNOT},
     };
 }
