@@ -50,6 +50,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"CRA", BuildCRA},
         {"WGN", BuildWGN},
         {"SHI", BuildSHI},
+        {"HEL", BuildHEL},
         {"NOT", BuildNOT},
     };
 }
