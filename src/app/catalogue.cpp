@@ -51,6 +51,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"WGN", BuildWGN},
         {"SHI", BuildSHI},
         {"HEL", BuildHEL},
+        {"RAT", BuildRAT},
         {"NOT", BuildNOT},
     };
 }
