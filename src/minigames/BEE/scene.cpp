@@ -33,7 +33,7 @@ BEE_FlowerController& MakeFlower(Object& bed, const BEE_Difficulty& difficulty) 
     static constexpr std::array kKinds{"flower", "flower-blue", "flower", "flower-pink", "flower-blue"};
     const Sprite blossom = kArt[kKinds[bed.Children().size() % kKinds.size()]];
     Object& flower = bed.Spawn({.name = "Flower", .z = BEE_Spawner::z});
-    SpawnSprite(flower, {.sprite = blossom}).object().Add<IdleMotion>({.period = 2.6f, .sway = 10});
+    SpawnSprite(flower, {.sprite = blossom}).object().Add<IdleMotion>({.period = 2.6f, .bob = {0.05f, 0}});
     return flower.Add<BEE_FlowerController>({.velocity = Scroll(difficulty), .bounds = kFieldBounds});
 }
 
