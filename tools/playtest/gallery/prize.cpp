@@ -92,6 +92,22 @@ void ShowRolls(ContactSheet& sheet) {
     visit.Show(0.55f, "a jackpot");
 }
 
+void ShowWayIntoAFilm(ContactSheet& sheet) {
+    Visit visit(sheet, [](GlobalControl&) {});
+    const Animator& reels = PCK_slotsController->animator;
+    visit.Wait(kOpening);
+    SetResult({8, 6, 8, ResultKind::cinematicJackpot});
+    visit.Reach(reels, "preCinematicFight");
+    visit.Show(1.85f, "the camera closes in");
+    visit.Show(0.35f, "into the white");
+    visit.Show(1.2f, "the film, under the reels' numbers");
+    visit.Reach(reels, "win");
+    visit.Show(0.25f, "back from the film");
+    visit.Show(0.5f, "the knock-out");
+    visit.Reach(reels, "jackpot");
+    visit.Show(1.4f, "the board slides up");
+}
+
 // Leaves one kind of prize to be won.
 void KeepOnly(GlobalControl& state, PrizeKind kind) {
     if (kind != PrizeKind::minigame) state.UnlockAllMinigames();
@@ -137,7 +153,7 @@ void ShowPrizes(ContactSheet& sheet) {
 }  // namespace
 
 std::vector<GalleryPage> PrizePages() {
-    return {{"PCK-boards", ShowBoards}, {"PCK-rolls", ShowRolls}, {"PCK-prizes", ShowPrizes}};
+    return {{"PCK-boards", ShowBoards}, {"PCK-rolls", ShowRolls}, {"PCK-film", ShowWayIntoAFilm}, {"PCK-prizes", ShowPrizes}};
 }
 
 }  // namespace zomilo
