@@ -121,7 +121,7 @@ TEST_P(Board, ACrowdOfMarblesDrainsAndNoneEscapes) {
 TEST_P(Board, TheHoleMovesToEveryOtherPlaceOfItsDesign) {
     Open(GetParam(), 50);
     std::set<std::pair<float, float>> seen;
-    for (int move = 0; move < 100; ++move) {
+    for (int move = 0; move < 250; ++move) {
         const Vec2 before = PCK_holeController->object().LocalPosition();
         PCK_holeController->ChangePosition();
         session.Wait(0.3f);

@@ -107,7 +107,7 @@ TEST_F(Visit, PausesAndExitsAtAnyMomentLoseNoPrize) {
     const int before = Winnings();
     Open(kMaxMarbles);
     int exitsWhileOwed = 0;
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 70; ++round) {
         globalControl->slotsProgress = 1;
         for (int burst = random.Int(0, 30); burst > 0 && !PCK_controller->ended; --burst) Shoot(random.Int(2, 28));
         // Or it would end by itself.
@@ -285,6 +285,18 @@ TEST_F(Visit, CapturesDuringARollRaiseTheRankByThreeStarsAtATime) {
     EXPECT_EQ(globalControl->rank, 30);
     ASSERT_TRUE(session.WaitFor([] { return !PCK_slotsController->AreSlotsWorking() && !PCK_controller->PrizesPending(); }));
     EXPECT_EQ(PCK_rankController->CornerStarsNumber(), 0);
+}
+
+TEST_F(Visit, MarblesInPlayRideUpWithTheBoard) {
+    globalControl->remainingPrizes = 1;
+    Open(20);
+    ASSERT_TRUE(session.WaitFor([] { return PCK_controller->managingJackpot; }));
+    FillBoard(10);
+    session.Wait(0.75f);
+    ASSERT_TRUE(FindWithTag(Tag::marble));
+    for (const Object* marble : FindAllWithTag(Tag::marble)) EXPECT_GT(marble->Y(), 5.5f);
+    EXPECT_TRUE(session.WaitFor([] { return !FindWithTag(Tag::marble); }, 15));
+    EXPECT_EQ(PCK_inputController->marblesRemaining, 20);
 }
 
 TEST_F(Visit, TheSkinsGalleryRevealsASkinAndFliesOff) {

@@ -101,11 +101,10 @@ void ShowWayIntoAFilm(ContactSheet& sheet) {
     visit.Show(1.85f, "the camera closes in");
     visit.Show(0.35f, "into the white");
     visit.Show(1.2f, "the film, under the reels' numbers");
-    visit.Reach(reels, "win");
+    Require(visit.WaitFor([&] { return reels.StateName() != "preCinematicFight"; }), "the film did not end");
     visit.Show(0.25f, "back from the film");
     visit.Show(0.5f, "the knock-out");
-    visit.Reach(reels, "jackpot");
-    visit.Show(1.4f, "the board slides up");
+    visit.Show(2.75f, "the outcome");
 }
 
 // Leaves one kind of prize to be won.
