@@ -247,7 +247,8 @@ TEST_F(Visit, TheMarblesSitOutAFilmWhoseOutcomeIsThenPaid) {
     Open(20);
     session.Wait(2);
     Roll({7, 4, 7, ResultKind::cinematicJackpot});
-    ASSERT_TRUE(session.WaitFor([] { return PCK_slotsController->animator.StateTime() > 2.2f && !PCK_inputController->inputActive; }));
+    ASSERT_TRUE(session.WaitFor(
+        [] { return PCK_slotsController->animator.StateTime() > 2.2f && !PCK_inputController->inputActive; }));
     FillBoard(5);
     ASSERT_TRUE(session.WaitFor([] { return pauseController->inCinematic; }, 2));
     EXPECT_FALSE(FindWithTag(Tag::marble));
@@ -255,7 +256,8 @@ TEST_F(Visit, TheMarblesSitOutAFilmWhoseOutcomeIsThenPaid) {
 
     ASSERT_TRUE(session.WaitFor([] { return !pauseController->inCinematic; }));
     EXPECT_EQ(FindAllWithTag(Tag::marble).size(), 5u);
-    ASSERT_TRUE(session.WaitFor([] { return !PCK_slotsController->AreSlotsWorking() && !PCK_controller->PrizesPending(); }));
+    ASSERT_TRUE(
+        session.WaitFor([] { return !PCK_slotsController->AreSlotsWorking() && !PCK_controller->PrizesPending(); }));
     EXPECT_EQ(Winnings() - before, won ? 7 : 0);
     EXPECT_EQ(session.Errors(), 0);
 }
@@ -283,7 +285,8 @@ TEST_F(Visit, CapturesDuringARollRaiseTheRankByThreeStarsAtATime) {
     for (int capture = 0; capture < 6; ++capture) PCK_slotsController->AddToQueue();
     session.Wait(1);
     EXPECT_EQ(globalControl->rank, 30);
-    ASSERT_TRUE(session.WaitFor([] { return !PCK_slotsController->AreSlotsWorking() && !PCK_controller->PrizesPending(); }));
+    ASSERT_TRUE(
+        session.WaitFor([] { return !PCK_slotsController->AreSlotsWorking() && !PCK_controller->PrizesPending(); }));
     EXPECT_EQ(PCK_rankController->CornerStarsNumber(), 0);
 }
 

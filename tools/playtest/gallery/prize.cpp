@@ -152,7 +152,10 @@ void ShowPrizes(ContactSheet& sheet) {
 }  // namespace
 
 std::vector<GalleryPage> PrizePages() {
-    return {{"PCK-boards", ShowBoards}, {"PCK-rolls", ShowRolls}, {"PCK-film", ShowWayIntoAFilm}, {"PCK-prizes", ShowPrizes}};
+    return {{"PCK-boards", ShowBoards},
+            {"PCK-rolls", ShowRolls},
+            {"PCK-film", ShowWayIntoAFilm},
+            {"PCK-prizes", ShowPrizes}};
 }
 
 }  // namespace zomilo
