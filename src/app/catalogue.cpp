@@ -32,6 +32,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"CBL", BuildCBL},
         {"BAT", BuildBAT},
         {"SPR", BuildSPR},
+        {"BAL", BuildBAL},
         {"PNG", BuildPNG},
         {"SEA", BuildSEA},
         {"SWO", BuildSWO},
