@@ -33,6 +33,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"BAT", BuildBAT},
         {"SPR", BuildSPR},
         {"BAL", BuildBAL},
+        {"GOT", BuildGOT},
         {"PNG", BuildPNG},
         {"SEA", BuildSEA},
         {"SWO", BuildSWO},
