@@ -34,6 +34,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"SPR", BuildSPR},
         {"BAL", BuildBAL},
         {"GOT", BuildGOT},
+        {"PPR", BuildPPR},
         {"PNG", BuildPNG},
         {"SEA", BuildSEA},
         {"SWO", BuildSWO},
