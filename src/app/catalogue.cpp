@@ -35,6 +35,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"BAL", BuildBAL},
         {"GOT", BuildGOT},
         {"PPR", BuildPPR},
+        {"SNW", BuildSNW},
         {"PNG", BuildPNG},
         {"SEA", BuildSEA},
         {"SWO", BuildSWO},
