@@ -36,6 +36,7 @@ SceneCatalogue MakeCatalogue(const GameOptions& options) {
         {"GOT", BuildGOT},
         {"PPR", BuildPPR},
         {"SNW", BuildSNW},
+        {"MNK", BuildMNK},
         {"PNG", BuildPNG},
         {"SEA", BuildSEA},
         {"SWO", BuildSWO},
