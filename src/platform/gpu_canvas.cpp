@@ -31,12 +31,28 @@ bool GpuCanvas::Suits(SDL_Renderer* renderer) {
 }
 
 void GpuCanvas::BeginFrame(int width, int height, Color background) {
-    if (size_ != glm::ivec2{width, height}) layer_.reset();
+    if (size_ != glm::ivec2{width, height}) layer_ = frame_ = nullptr;
     size_ = {width, height};
+    glm::ivec2 window{};
+    SDL_GetRendererOutputSize(renderer_, &window.x, &window.y);
+    if (window == size_) {
+        frame_.reset();
+    } else if (!frame_) {
+        frame_ = MakeTexture(renderer_, SDL_TEXTUREACCESS_TARGET, size_);
+        SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderTarget(renderer_, frame_.get());
     SDL_SetRenderDrawBlendMode(renderer_, Over());
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer_);
     SetClip({{0, 0}, size_});
+}
+
+void GpuCanvas::EndFrame() {
+    if (!frame_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
 }
 
 void GpuCanvas::SetClip(const Rect& pixels) {
@@ -87,7 +103,7 @@ void GpuCanvas::EndMasked(const Quad& mask) {
 
     const Rect box = mask.placement.Bounds({{0, 0}, {1, 1}}).Intersection({{0, 0}, size_});
     ClearAround(mask);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, frame_.get());
     SetClip(clip_);
     const Affine placement = Affine::From(box.min, 0, box.Size());
     if (!box.Empty())

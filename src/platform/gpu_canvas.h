@@ -20,6 +20,8 @@ class GpuCanvas final : public Canvas {
     void Draw(const Quad& quad) override;
     void BeginMasked(const Quad& mask) override;
     void EndMasked(const Quad& mask) override;
+    // Puts a frame that has not the window's size on the window, stretched.
+    void EndFrame();
 
   private:
     SDL_Texture* TextureOf(const Image& image) const;
@@ -29,6 +31,8 @@ class GpuCanvas final : public Canvas {
     SDL_Renderer* renderer_;
     glm::ivec2 size_{};
     Rect clip_;
+    // Takes such a frame until then.
+    std::shared_ptr<SDL_Texture> frame_;
     // What is drawn under a mask gathers here.
     std::shared_ptr<SDL_Texture> layer_;
 };

@@ -71,12 +71,20 @@ SdlWindow::~SdlWindow() {
 Canvas& SdlWindow::GetCanvas() { return gpuCanvas_ ? static_cast<Canvas&>(*gpuCanvas_) : softwareCanvas_; }
 
 void SdlWindow::Present() {
-    if (renderer_) return SDL_RenderPresent(renderer_);
+    if (!renderer_) return PresentSoftwareFrame();
+    gpuCanvas_->EndFrame();
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::PresentSoftwareFrame() {
     const Image& frame = softwareCanvas_.Frame();
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface || frame.pixels.empty()) return;
-    SDL_ConvertPixels(std::min(frame.width, surface->w), std::min(frame.height, surface->h), SDL_PIXELFORMAT_RGB888,
-                      frame.pixels.data(), frame.width * 4, surface->format->format, surface->pixels, surface->pitch);
+    // SDL only reads the pixels.
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame.pixels.data()), frame.width,
+                                                             frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGB888);
+    SDL_BlitScaled(source, nullptr, surface, nullptr);
+    SDL_FreeSurface(source);
     SDL_UpdateWindowSurface(window_);
 }
 
@@ -92,17 +100,26 @@ glm::ivec2 SdlWindow::SizeInPixels() const {
     return size;
 }
 
+glm::ivec2 SdlWindow::FrameSize() const {
+    const glm::ivec2 whole = SizeInPixels();
+    if (!Fullscreen() || wanted_.y <= 0 || wanted_.y >= whole.y) return whole;
+    // Its width has been rounded to whole pixels.
+    const bool sameShape = std::abs(float(whole.x) * float(wanted_.y) / float(whole.y) - float(wanted_.x)) < 1;
+    return sameShape ? wanted_ : whole;
+}
+
 float SdlWindow::Density() const { return std::max(float(SizeInPixels().y) / SizeInPoints().y, 1.0f); }
 
-Vec2 SdlWindow::ToPixels(Vec2 fraction) const { return Vec2{fraction.x, 1 - fraction.y} * Vec2(SizeInPixels()); }
+Vec2 SdlWindow::ToPixels(Vec2 fraction) const { return Vec2{fraction.x, 1 - fraction.y} * Vec2(FrameSize()); }
 
 glm::ivec2 SdlWindow::Size() const {
-    return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED ? glm::ivec2{} : SizeInPixels();
+    return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED ? glm::ivec2{} : FrameSize();
 }
 
 bool SdlWindow::Fullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
 
 void SdlWindow::SetResolution(int width, int height, bool fullscreen) {
+    wanted_ = {width, height};
     const float density = Density();
     if (SDL_Rect monitor; fullscreen && !Fullscreen() && SDL_GetDisplayBounds(Monitor(), &monitor) == 0) {
         // Where no window manager runs, nobody else would.

@@ -12,7 +12,7 @@ struct SDL_Window;
 namespace zomilo {
 
 // A resizable window, drawn by the graphics card if there is one and in software if not. Full screen keeps the
-// monitor's own mode: the pictures are made for whatever size the window has.
+// monitor's own mode: a lower resolution of the monitor's shape is drawn as such and enlarged, any other is ignored.
 class SdlWindow final : public Display {
   public:
     // Nothing when there is no display; SDL_GetError then says why.
@@ -39,12 +39,17 @@ class SdlWindow final : public Display {
   private:
     int Monitor() const;
     glm::ivec2 SizeInPixels() const;
+    // Of what is drawn.
+    glm::ivec2 FrameSize() const;
     float Density() const;
+    void PresentSoftwareFrame();
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::unique_ptr<GpuCanvas> gpuCanvas_;
     SoftwareCanvas softwareCanvas_;
+    // The resolution that was last asked for.
+    glm::ivec2 wanted_{};
 };
 
 }  // namespace zomilo
