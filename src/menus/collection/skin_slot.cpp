@@ -12,11 +12,11 @@ constexpr float kUsualPortraitSize = 2.3f;
 constexpr float kSlotScale = 0.96f;
 constexpr Vec2 kPortraitPosition{0, 0.08f};
 constexpr float kPortraitRoom = 1.95f;
-constexpr Vec2 kCopiesPosition{0.68f, -0.62f};
+constexpr Vec2 kCopiesPosition{0.62f, -0.62f};
 constexpr Vec2 kMarkPosition{-0.68f, -0.68f};
 
-// Not worn and worn. The tick on the mark vanishes in the first.
-constexpr std::array enabledColors{kInk, tone::kGreen};
+// Not worn and worn.
+constexpr std::array enabledColors{tone::kRed, tone::kGreen};
 
 Object& SpawnTile(Object& page, Vec2 position, int skin) {
     const bool golden = skin == kGoldenSkin;
@@ -38,9 +38,11 @@ SkinSlot::SkinSlot(Object& page, Vec2 position, int skinIndex)
       skinSR_s(SpawnSprite(object, {.color = DropShadow{}.color, .blend = Blend::shadow},
                            kPortraitPosition + DropShadow{}.offset)),
       skinSR(SpawnSprite(object, {}, kPortraitPosition)),
-      number(SpawnDigits(object, {.position = kCopiesPosition, .scale = 0.48f})),
-      medalGO(SpawnPicture(object, kMenuBoards["medal"], kCopiesPosition + Vec2{0, 0.12f}, 0.48f).object()),
-      enabledIconSR(SpawnSprite(object, {.sprite = kMenuBoards["lamp"]}, kMarkPosition)) {
+      number(SpawnDigits(SpawnSprite(object, {.sprite = kMenuBoards["badge"]}, kCopiesPosition).object(),
+                         {.scale = 0.42f, .shadow = {}})),
+      medalGO(SpawnPicture(object, kMenuBoards["medal"], kCopiesPosition + Vec2{0, 0.06f}, 0.52f).object()),
+      enabledIconSR(SpawnSprite(object, {}, kMarkPosition)),
+      marks_{kMenuBoards["lamp-off"], kMenuBoards["lamp-on"]} {
     const float sway = skin % 2 == 0 ? 3.0f : -3.0f;
     AddSway(skinSR_s.object(), sway);
     AddSway(skinSR.object(), sway);
@@ -56,7 +58,10 @@ void SkinSlot::Show(std::string_view minigame) const {
     const bool medal = copies >= kCopiesForMedal;
     medalGO.SetActive(medal);
     medal ? number.Hide() : number.Show(copies);
-    enabledIconSR.color = enabledColors[globalControl->enabledSkins[minigame][size_t(skin)]];
+
+    const bool enabled = globalControl->enabledSkins[minigame][size_t(skin)];
+    enabledIconSR.sprite = marks_[enabled];
+    enabledIconSR.color = enabledColors[enabled];
 }
 
 }  // namespace zomilo

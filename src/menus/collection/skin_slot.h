@@ -22,6 +22,9 @@ class SkinSlot {
     SpriteRenderer& enabledIconSR;
 
     void Show(std::string_view minigame) const;
+
+  private:
+    const std::array<Sprite, 2> marks_;
 };
 
 }  // namespace zomilo

@@ -88,7 +88,7 @@ void TourSurvival(Tour& tour) {
     tour.TurnTo(2);
     tour.Settle();
     ReturnFromRun(tour, globalControl->minigamesScores[kMinigameCodes[1]][0] + 37);
-    tour.session.Wait(0.65f);
+    tour.session.Wait(0.9f);
     tour.Shoot("a new record");
     tour.session.Wait(1.5f);
     tour.Shoot("a moment later");
