@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/art/asset_folder.h"
 #include "engine/art/picture.h"
 #include "playtest/session.h"
@@ -20,6 +22,31 @@ TEST(Assets, EverySceneOfTheCatalogueFindsItsPicturesAndSounds) {
         ForgetUnusedPictures();
     }
     for (const Sound& sound : Sound::Named()) EXPECT_GT(sound.Samples(), 0) << sound.Name();
+}
+
+TEST(Assets, NoSoundIsSilentOrClippedAndTheTracksAreEquallyLoud) {
+    const auto decibels = [](double amplitude) { return 20 * std::log10(amplitude / 32768); };
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetFolder())) {
+        const std::string name = entry.path().lexically_relative(AssetFolder()).replace_extension();
+        if (entry.path().extension() != ".wav" || name == "runs/blank-track") continue;
+        const SoundFile& file = Sound{name}.File();
+        std::vector<int16_t> samples(size_t(file.samples * file.channels));
+        std::ifstream(file.path, std::ios::binary)
+            .seekg(std::streamoff(file.dataOffset))
+            .read(reinterpret_cast<char*>(samples.data()), std::ssize(samples) * 2);
+        int peak = 0;
+        double power = 0;
+        for (const int sample : samples) {
+            peak = std::max(peak, std::abs(sample));
+            power += sample * sample;
+        }
+        const double level = decibels(std::sqrt(power / double(samples.size())));
+        EXPECT_LT(decibels(peak), -0.5) << name;
+        EXPECT_GT(level, -40) << name;
+        if (name.starts_with("runs/tracks/")) {
+            EXPECT_NEAR(level, -16.5, 2.5) << name;
+        }
+    }
 }
 
 TEST(Assets, EveryMinigameHasEachOfItsSymbolsInTenLooksThatDiffer) {

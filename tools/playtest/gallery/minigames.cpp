@@ -10,6 +10,8 @@ namespace {
 
 // Pixels.
 constexpr int kLookSide = 152;
+// Eight pictures fit across a page.
+constexpr glm::ivec2 kOverviewScreen{193, 343};
 // Lines that the player searches at a time: these pictures can do with a hit.
 constexpr int kPatience = 60;
 
@@ -84,10 +86,21 @@ void FillPage(const std::string& code, ContactSheet& sheet) {
     }
 }
 
+void FillOverview(ContactSheet& sheet) {
+    Session session({.screen = kOverviewScreen});
+    int skin = 0;
+    for (const std::string_view name : kMinigameCodes) {
+        const std::string code(name);
+        Require(session.Enter(code, 2, skin++ % kSkinCount), code + " did not open");
+        LookAheadPlayer(session, 1, kPatience).Play(4.5f);
+        sheet.Add(session.DrawField(), code);
+    }
+}
+
 }  // namespace
 
 std::vector<GalleryPage> MinigamePages() {
-    std::vector<GalleryPage> pages;
+    std::vector<GalleryPage> pages{{"minigames", FillOverview}};
     for (const std::string& code : MinigameScenes()) {
         pages.push_back({code, [code](ContactSheet& sheet) { FillPage(code, sheet); }});
     }
