@@ -10,8 +10,6 @@
 namespace zomilo {
 namespace {
 
-constexpr int kPageWidth = 1600;
-
 std::vector<GalleryPage> AllPages() {
     const std::vector<std::vector<GalleryPage>> chapters = {
         // One line a chapter.
@@ -42,7 +40,7 @@ void WriteGallery(const std::filesystem::path& folder, const std::vector<std::st
     for (const GalleryPage& page : pages) {
         const auto wanted = [&](const std::string& name) { return Names(name, page); };
         if (!names.empty() && std::ranges::none_of(names, wanted)) continue;
-        ContactSheet sheet(kPageWidth);
+        ContactSheet sheet(page.width);
         page.fill(sheet);
         Require(sheet.Save(folder / (page.name + ".png")), page.name + ".png could not be written");
     }

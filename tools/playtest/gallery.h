@@ -13,6 +13,8 @@ namespace zomilo {
 struct GalleryPage {
     std::string name;
     std::function<void(ContactSheet& sheet)> fill;
+    // Pixels.
+    int width = 1600;
 };
 
 // Three pictures of the play field fit across a page.

@@ -10,8 +10,9 @@ namespace {
 
 // Pixels.
 constexpr int kLookSide = 152;
-// Eight pictures fit across a page.
-constexpr glm::ivec2 kOverviewScreen{193, 343};
+// The smallest screen that the game takes, and a page for eight of its fields.
+constexpr glm::ivec2 kOverviewScreen{256, 456};
+constexpr int kOverviewWidth = 2102;
 // Lines that the player searches at a time: these pictures can do with a hit.
 constexpr int kPatience = 60;
 
@@ -92,7 +93,10 @@ void FillOverview(ContactSheet& sheet) {
     for (const std::string_view name : kMinigameCodes) {
         const std::string code(name);
         Require(session.Enter(code, 2, skin++ % kSkinCount), code + " did not open");
-        LookAheadPlayer(session, 1, kPatience).Play(4.5f);
+        LookAheadPlayer player(session, 1, kPatience);
+        player.Play(4);
+        const auto wellInSight = [] { return !playerController->hit && std::abs(playerController->Position().x) < 3; };
+        for (int tries = 0; tries < 100 && !wellInSight(); ++tries) player.Play(0.3f);
         sheet.Add(session.DrawField(), code);
     }
 }
@@ -100,7 +104,7 @@ void FillOverview(ContactSheet& sheet) {
 }  // namespace
 
 std::vector<GalleryPage> MinigamePages() {
-    std::vector<GalleryPage> pages{{"minigames", FillOverview}};
+    std::vector<GalleryPage> pages{{"minigames", FillOverview, kOverviewWidth}};
     for (const std::string& code : MinigameScenes()) {
         pages.push_back({code, [code](ContactSheet& sheet) { FillPage(code, sheet); }});
     }
