@@ -119,7 +119,12 @@ TEST_F(Survival, LeavingThroughThePauseMenuSavesTheMarbles) {
 TEST_F(Survival, TheEndOfANormalBatchIsNotRecorded) {
     Start([](Progress& profile) { profile.MIXscores = {30, 20}; });
     globalControl->mode = Mode::normal;
-    globalControl->backFromMinigames = true;
+    globalAudio->ClearMusic();
+    minigamesController->StartMinigames(true);
+    ASSERT_TRUE(session->Until("PCK", 120));
+    ASSERT_TRUE(globalControl->backFromMinigames);
+    pauseController->Exit();
+    player->Settle();
     player->Choose({MainMenu::kSurvival});
     EXPECT_THAT(globalControl->MIXscores, ElementsAre(30, 20));
     EXPECT_FALSE(globalControl->backFromMinigames);
