@@ -20,7 +20,8 @@ namespace {
 // Seconds. The cloud may keep a curtain shut for ten; the first ending with its credits is the longest wait.
 constexpr float kLongestCurtain = 25;
 constexpr float kLongestStandstill = 300;
-constexpr float kTimeBetweenPictures = 30;
+constexpr float kLongestAwayFromMainMenu = 2 * 3600;
+constexpr float kTimeBetweenPictures = 60;
 constexpr Range kMeddlingTime{2, 25};
 constexpr Range kPlayingTime{0, 150};
 
@@ -60,6 +61,7 @@ class Soaker {
             Meddle(random_.Float(kMeddlingTime));
             if (random_.Int(0, 2) == 0) Play(random_.Float(kPlayingTime));
             if (Application::Get().Quitting()) Launch();
+            Check(Minutes() - lastMainMenu_ < kLongestAwayFromMainMenu / 60, "no way leads back to the main menu");
         }
         session_->ForgetPictures();
     }
@@ -87,16 +89,19 @@ class Soaker {
     // Left to itself the monkey would soon quit, and would never get far: it is steered past the door, and now and
     // then given a profile near one of the story's turns.
     void ChooseFromMainMenu() {
+        lastMainMenu_ = Minutes();
+        // The monkey's last deed may have been a choice.
+        session_->Wait(1);
+        if (!AtMainMenu()) return;
         if (random_.Int(0, 8) == 0) {
             random_.Int(0, 2) == 0 ? globalControl->UnlockAllCheat() : CompleteCollection();
             globalControl->storyLevel = random_.Int(1, kLastStoryLevel + 1);
         }
-        if (random_.Int(0, 4) == 0) globalControl->marbles = random_.Int(0, 120);
+        if (random_.Int(0, 2) == 0) globalControl->marbles = random_.Int(0, 300);
         const WheelController* wheel = nullptr;
         World::Get().ForEachRunning([&](Component& component) {
             if (auto* found = dynamic_cast<WheelController*>(&component)) wheel = found;
         });
-        session_->Wait(1);
         for (int turns = random_.Int(0, 7); turns > 0 || wheel->selection == MMUWheelController::kExit; --turns) {
             session_->Press(Button::right);
             session_->Wait(0.5f);
@@ -117,7 +122,8 @@ class Soaker {
         float lastHeadway = Minutes();
         for (const float end = Minutes() + seconds / 60; lastHeadway < end && Watch() && !InMenu();) {
             if (pauseController->paused) {
-                session_->Press(Button::start);
+                const bool chosen = pauseController->Wheel().selection == PauseController::kContinue;
+                session_->Press(chosen ? Button::accept : Button::right);
                 session_->Wait(1);
             } else {
                 monkey_->Play();
@@ -155,6 +161,7 @@ class Soaker {
     std::optional<Monkey> monkey_;
     int64_t earlierFrames_ = 0;
     // In minutes.
+    float lastMainMenu_ = 0;
     float lastOpen_ = 0;
     float lastPicture_ = 0;
 };

@@ -4,16 +4,13 @@
 
 #include "minigames/common/pattern.h"
 #include "playtest/arguments.h"
-#include "playtest/lookahead.h"
 #include "playtest/state.h"
 
 namespace zomilo {
 namespace {
 
-// A player who is good but not perfect, and whose thinking does not take all day.
-constexpr int kPatience = 12;
 // Seconds.
-constexpr float kStride = 0.5f;
+constexpr Range kReactionTime{0.05f, 0.3f};
 constexpr Range kChargeTime{0.15f, 0.75f};
 constexpr float kReloadTime = 0.55f;
 constexpr int kLongestWithoutAPrize = 3 * 3600;
@@ -39,6 +36,20 @@ constexpr Milestone kMilestones[] = {
 
 int Seconds() { return int(Time::Frame() / Time::kFramesPerSecond); }
 
+// A reckless player, who heeds no hazard. One who looks ahead would take hours of real time over the story.
+void ChaseAMarble(Session& session, Generator& random) {
+    const Vec2 player = playerController->Position();
+    const std::vector<Object*> marbles = FindAllWithTag(Tag::marble);
+    const auto nearest =
+        std::ranges::min_element(marbles, {}, [&](Object* marble) { return glm::distance(marble->Position(), player); });
+    const float goal = nearest != marbles.end() ? (*nearest)->X() : random.Float({-3, 3});
+    const Button side = goal < player.x ? Button::left : Button::right;
+    session.Hold(side);
+    session.Wait(random.Float(kReactionTime));
+    session.Release(side);
+    session.Step();
+}
+
 // Both launchers, each at a charge of its own.
 void Shoot(Session& session, Generator& random) {
     const float first = random.Float(kChargeTime);
@@ -57,7 +68,6 @@ void Shoot(Session& session, Generator& random) {
 void PlayStory(Session::Options options, std::ostream& out) {
     Generator random(options.game.seed);
     Session session(options);
-    LookAheadPlayer player(session, options.game.seed, kPatience);
     Require(session.Boot(), "the game did not boot");
     session.Press(Button::accept);
 
@@ -65,7 +75,7 @@ void PlayStory(Session::Options options, std::ostream& out) {
     std::vector ahead(std::begin(kMilestones), std::end(kMilestones));
     for (int prizes = 0, lastPrize = 0; !ahead.empty();) {
         if (playerController && !Transitioning()) {
-            player.Play(kStride);
+            ChaseAMarble(session, random);
         } else if (sceneChangeController->currentScene == "PCK" && !pauseController->inCinematic) {
             Shoot(session, random);
         } else {
