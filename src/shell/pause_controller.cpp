@@ -57,7 +57,6 @@ void SettleRun() {
         game.changeMMUselectionTo = MMUWheelController::kEndless;
     }
     minigamesController->survivedMinigames = 0;
-    minigamesController->endSurvival = false;
 }
 
 }  // namespace
@@ -275,6 +274,8 @@ void PauseController::LeaveRun() {
     difficultyGaugeController->ForceHideGuage();
     globalInput->gameInputActive = true;
     minigamesController->StopPlay();
+    // A hit on the way out has ended a survival run too. Left set, this would keep the next run from pausing.
+    minigamesController->endSurvival = false;
     HideMenu();
 }
 

@@ -143,6 +143,20 @@ TEST_F(Sequencer, SurvivalStaysInItsMinigameUntilTheFirstHit) {
     EXPECT_EQ(Playing("shell/music/menu-loop").size(), 1u);
 }
 
+TEST_F(Sequencer, AHitOnTheWayOutOfSurvivalDoesNotKeepTheNextRunFromPausing) {
+    minigamesController->StartSurvival("SQD");
+    Play(3);
+    pauseController->TogglePause();
+    pauseController->Exit();
+    minigamesController->Hit();
+    ASSERT_TRUE(session.Until("SUR"));
+
+    StartEndless();
+    Play(3);
+    session.Press(Button::start);
+    EXPECT_TRUE(pauseController->paused);
+}
+
 TEST_F(Sequencer, AMaxSurvivalSwitchesToDisabledMinigamesToo) {
     globalControl->enabledMinigames["SQD"] = false;
     minigamesController->mix = minigamesController->max = true;

@@ -40,8 +40,8 @@ int Seconds() { return int(Time::Frame() / Time::kFramesPerSecond); }
 void ChaseAMarble(Session& session, Generator& random) {
     const Vec2 player = playerController->Position();
     const std::vector<Object*> marbles = FindAllWithTag(Tag::marble);
-    const auto nearest =
-        std::ranges::min_element(marbles, {}, [&](Object* marble) { return glm::distance(marble->Position(), player); });
+    const auto nearest = std::ranges::min_element(
+        marbles, {}, [&](Object* marble) { return glm::distance(marble->Position(), player); });
     const float goal = nearest != marbles.end() ? (*nearest)->X() : random.Float({-3, 3});
     const Button side = goal < player.x ? Button::left : Button::right;
     session.Hold(side);
