@@ -138,7 +138,7 @@ TEST(Story, AFreshProfileGoesFromTheTutorialThroughTheIntroAndABatchBackToTheMac
     ASSERT_EQ(scenes.size(), 13u) << testing::PrintToString(scenes);
     EXPECT_THAT(std::vector(scenes.begin(), scenes.begin() + 3), testing::ElementsAre("MMU", "PCK", "Intro"));
     EXPECT_EQ(scenes.back(), "PCK");
-    EXPECT_GT(globalControl->jackpots, 0);
+    EXPECT_EQ(globalControl->storyLevel, 1);
     EXPECT_EQ(session.Errors(), 0);
 }
 
