@@ -17,17 +17,12 @@ constexpr float kBulletMass = 3.3f;
 constexpr float kMeteorMass = 16.7f;
 constexpr float kMinimeteorMass = 4.2f;
 
+// Wider than the field, for the ship shifts them.
 ParticleSystem& MakeStars(Object& scene, std::string_view symbol, float z) {
-    return scene.Spawn({.name = "Stars", .position = {0, 4.5f}, .z = z})
-        .Add<ParticleSystem>({
-            .sprites = {kArt[symbol]},
-            .area = {10, 0},
-            .direction = 270,
-            .size = {0.7f, 1.3f},
-            .color = Color::Hex(0xbfe3ff, 200),
-            .color2 = Color::Hex(0xfff2c4),
-            .prewarm = true,
-        });
+    ParticleSystem& stars = AddStream(
+        scene, {.sprites = {kArt[symbol]}, .heading = 270, .color = Color::Hex(0xbfe3ff, 200), .band = {-5, 5}, .z = z});
+    stars.settings.color2 = Color::Hex(0xfff2c4);
+    return stars;
 }
 
 Object& MakeExplosion(Object& parent, float size) {

@@ -9,33 +9,16 @@ namespace {
 const Sheet kArt{"minigames/SQD/art"};
 const Sound kSting{"minigames/SQD/sting"};
 
-// What drifts by in the water, from beyond the right edge.
-ParticleSystem& MakeDrift(Object& scene, std::string_view symbol, float speed, float rate, Color color, float z) {
-    return scene.Spawn({.name = "Drift", .position = {5, 0}, .z = z})
-        .Add<ParticleSystem>({
-            .sprites = {kArt[symbol]},
-            .rate = rate,
-            .area = {0, 9},
-            .direction = 180,
-            .speed = speed,
-            .lifetime = 10.5f / speed,
-            .size = {0.7f, 1.3f},
-            .color = color,
-            .prewarm = true,
-        });
+// What drifts by in the water.
+ParticleSystem& MakeDrift(Object& scene, std::string_view symbol, float speed, float rate, uint8_t alpha, float z) {
+    return AddStream(scene, {.sprites = {kArt[symbol]}, .heading = 180, .rate = rate, .speed = speed, .color = kWhite.WithAlpha(alpha), .z = z});
 }
 
 void AddSeaBed(Object& scene, const SQD_Difficulty& difficulty) {
     AddBackdrop(scene, kArt["backdrop"]);
+    const Velocity passing = Along({-0.5f, 0}, difficulty.scrollSpeed);
     scene.Spawn({.name = "Reef", .z = 20})
-        .Add<ScrollingLayer>({
-            .sprite = kArt["reef"],
-            .axes = ScrollingLayer::alongX,
-            .velocity =
-                [&difficulty] {
-                    return Vec2{-difficulty.scrollSpeed / 2, 0};
-                },
-        });
+        .Add<ScrollingLayer>({.sprite = kArt["reef"], .axes = ScrollingLayer::alongX, .velocity = passing});
 }
 
 SQD_UrchinController& MakeUrchin(Object& parent, const SQD_Difficulty& difficulty) {
@@ -44,13 +27,7 @@ SQD_UrchinController& MakeUrchin(Object& parent, const SQD_Difficulty& difficult
     SpawnSprite(urchin, {.sprite = kArt["urchin"], .shadow = DropShadow{}})
         .object()
         .Add<IdleMotion>({.period = 1.4f, .sway = 14, .squash = 0.04f});
-    return urchin.Add<SQD_UrchinController>({
-        .velocity =
-            [&difficulty] {
-                return Vec2{-difficulty.urchin_speed, 0};
-            },
-        .bounds = {.left = -5},
-    });
+    return urchin.Add<SQD_UrchinController>({.velocity = Along({-1, 0}, difficulty.urchin_speed), .bounds = {.left = -5}});
 }
 
 // A stroke gathers, thrusts and glides for as long as the button is held; then the squid opens out again.
@@ -121,8 +98,8 @@ void BuildSQD(Object& scene) {
     const Minigame game = AddMinigame(scene, difficulty, {.code = "SQD", .background = {0, 90, 191}, .sting = kSting});
 
     AddSeaBed(scene, difficulty);
-    ParticleSystem& plankton = MakeDrift(scene, "plankton", 1.5f, 5, kWhite.WithAlpha(130), 10);
-    ParticleSystem& fish = MakeDrift(scene, "fish", 0.5f, 0.45f, kWhite.WithAlpha(70), 30);
+    ParticleSystem& plankton = MakeDrift(scene, "plankton", 1.5f, 5, 130, 10);
+    ParticleSystem& fish = MakeDrift(scene, "fish", 0.5f, 0.45f, 70, 30);
 
     auto& player = MakeSquid(game, difficulty, plankton.object(), fish.object());
     auto& marbles = scene.Add<SQD_Controller>(difficulty);
