@@ -70,10 +70,8 @@ CBL_BallController& MakeBall(Object& parent, const CBL_Difficulty& difficulty) {
 
 CBL_PennantController& MakePennant(Object& parent, const CBL_Difficulty& difficulty) {
     Object& pennant = parent.Spawn({.name = "Pennant", .tag = Tag::enemy});
-    const std::vector<Sprite> frames = kArt.Frames("pennant", 2);
     SpriteRenderer& flag = SpawnSprite(pennant, {.shadow = DropShadow{}});
-    AddClip(flag.object(),
-            {.length = 0.24f, .loop = true, .tracks = {track::Frames(flag, {{0, frames[0]}, {0.12f, frames[1]}})}});
+    AddFrameLoop(flag, kArt.Frames("pennant", 2), 0.12f);
     return pennant.Add<CBL_PennantController>({
         .difficulty = difficulty,
         .coll = pennant.Add<Collider>({.shape = Circle{0.3f}, .ignores = kBallLayer}),

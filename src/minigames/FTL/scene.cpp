@@ -45,10 +45,7 @@ FTL_WindowController& MakeWindow(Object& parent, const Velocity& scroll) {
 FTL_WindowController& MakeFireWindow(Object& parent, const Velocity& scroll) {
     Object& window = parent.Spawn({.name = "FireWindow", .tag = Tag::enemy, .z = 5});
     window.Add<Collider>({.shape = Box{0.8f, 0.84f}, .trigger = true});
-    const std::vector<Sprite> frames = kArt.Frames("fire-window", 2);
-    SpriteRenderer& fire = window.Add<SpriteRenderer>({.sprite = frames[0]});
-    AddClip(window,
-            {.length = 0.24f, .loop = true, .tracks = {track::Frames(fire, {{0, frames[0]}, {0.12f, frames[1]}})}});
+    AddFrameLoop(window.Add<SpriteRenderer>({}), kArt.Frames("fire-window", 2), 0.12f);
     return window.Add<FTL_WindowController>({.velocity = scroll, .bounds = kWindowBounds});
 }
 

@@ -87,12 +87,8 @@ MTO_BulletController& MakeBullet(Object& parent) {
 }
 
 Object& MakeFlame(Object& figure) {
-    const std::vector<Sprite> frames = kArt.Frames("flame", 3);
     SpriteRenderer& flame = SpawnSprite(figure, {}, {0, -0.5f}, 0.1f);
-    AddClip(flame.object(),
-            {.length = 0.15f,
-             .loop = true,
-             .tracks = {track::Frames(flame, {{0, frames[0]}, {0.05f, frames[1]}, {0.1f, frames[2]}})}});
+    AddFrameLoop(flame, kArt.Frames("flame", 3), 0.05f);
     return flame.object();
 }
 

@@ -51,14 +51,16 @@ NOT_PlayerController& MakePaddle(const Minigame& game) {
 NOT_BallController& MakeBall(Object& scene, const NOT_Difficulty& difficulty, NOT_PlayerController& paddle) {
     Object& ball = scene.Spawn({.name = "Ball", .tag = Tag::ball, .position = NOT_BallController::kStart});
     ball.Add<Collider>({.shape = Circle{0.25f}, .friction = 0, .restitution = 1});
-    SpawnSprite(ball, {.sprite = kArt["ball"], .shadow = DropShadow{}}).object().Add<IdleMotion>({.period = 0.5f, .sway = 25, .squash = 0.06f});
+    SpriteRenderer& figure = SpawnSprite(ball, {.shadow = DropShadow{}});
+    AddFrameLoop(figure, kArt.Frames("ball", 2), 0.09f);
+    figure.object().Add<Lean>(4.0f, 30.0f);
     ball.Spawn({.name = "Trail", .z = 1})
         .Add<ParticleSystem>({
             .sprites = {kArt["trail"]},
             .rate = 60,
             .speed = 0,
             .lifetime = 0.25f,
-            .color = Color::Hex(0xb6f23c, 110),
+            .color = Color::Hex(0xff8a5c, 90),
             .sizeOverLife = {{0, 1.2f}, {1, 0}},
             .worldSpace = true,
         });

@@ -43,6 +43,15 @@ void Wanderer::Update() {
     if (def_.bounds.Outside(object().Position())) def_.comeBack(object());
 }
 
+void AddFrameLoop(SpriteRenderer& renderer, const std::vector<Sprite>& frames, float secondsEach) {
+    Animator::State loop{.length = secondsEach * float(frames.size()), .loop = true};
+    for (size_t i = 0; i < frames.size(); ++i) {
+        loop.events.push_back({secondsEach * float(i), [&renderer, frame = frames[i]] { renderer.sprite = frame; }});
+    }
+    renderer.sprite = frames.front();
+    AddClip(renderer.object(), std::move(loop));
+}
+
 IdleMotion::IdleMotion(Def def)
     : def_(def),
       restPosition_(object().LocalPosition()),

@@ -93,6 +93,9 @@ class Wanderer final : public Component {
     Def def_;
 };
 
+// Shows these pictures in turn, without end.
+void AddFrameLoop(SpriteRenderer& renderer, const std::vector<Sprite>& frames, float secondsEach);
+
 // A motion without end that only shows: put it on a child that has the picture, not on what has the collider.
 // Copies of it that stand side by side are out of step with each other.
 class IdleMotion final : public Component {
