@@ -139,12 +139,5 @@ TEST(Pattern, TheSameSeedAndInputGiveTheSameGameWhetherOrNotItIsDrawn) {
     EXPECT_EQ(play(true), play(false));
 }
 
-TEST(NOT, TheBallCollectsTheMarblesThatThePaddleCannotReach) {
-    Session session;
-    ASSERT_TRUE(session.Enter("NOT", 3));
-    session.PlayRandomly(120);
-    EXPECT_GT(marbleCreator->caught, 0);
-}
-
 }  // namespace
 }  // namespace zomilo

@@ -20,7 +20,8 @@ constexpr float kMinimeteorMass = 4.2f;
 // Wider than the field, for the ship shifts them.
 ParticleSystem& MakeStars(Object& scene, std::string_view symbol, float z) {
     ParticleSystem& stars = AddStream(
-        scene, {.sprites = {kArt[symbol]}, .heading = 270, .color = Color::Hex(0xbfe3ff, 200), .band = {-5, 5}, .z = z});
+        scene,
+        {.sprites = {kArt[symbol]}, .heading = 270, .color = Color::Hex(0xbfe3ff, 200), .band = {-5, 5}, .z = z});
     stars.settings.color2 = Color::Hex(0xfff2c4);
     return stars;
 }

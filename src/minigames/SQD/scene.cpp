@@ -11,7 +11,12 @@ const Sound kSting{"minigames/SQD/sting"};
 
 // What drifts by in the water.
 ParticleSystem& MakeDrift(Object& scene, std::string_view symbol, float speed, float rate, uint8_t alpha, float z) {
-    return AddStream(scene, {.sprites = {kArt[symbol]}, .heading = 180, .rate = rate, .speed = speed, .color = kWhite.WithAlpha(alpha), .z = z});
+    return AddStream(scene, {.sprites = {kArt[symbol]},
+                             .heading = 180,
+                             .rate = rate,
+                             .speed = speed,
+                             .color = kWhite.WithAlpha(alpha),
+                             .z = z});
 }
 
 void AddSeaBed(Object& scene, const SQD_Difficulty& difficulty) {
@@ -27,7 +32,8 @@ SQD_UrchinController& MakeUrchin(Object& parent, const SQD_Difficulty& difficult
     SpawnSprite(urchin, {.sprite = kArt["urchin"], .shadow = DropShadow{}})
         .object()
         .Add<IdleMotion>({.period = 1.4f, .sway = 14, .squash = 0.04f});
-    return urchin.Add<SQD_UrchinController>({.velocity = Along({-1, 0}, difficulty.urchin_speed), .bounds = {.left = -5}});
+    return urchin.Add<SQD_UrchinController>(
+        {.velocity = Along({-1, 0}, difficulty.urchin_speed), .bounds = {.left = -5}});
 }
 
 // A stroke gathers, thrusts and glides for as long as the button is held; then the squid opens out again.
