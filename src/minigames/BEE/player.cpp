@@ -36,7 +36,7 @@ void BEE_PlayerController::ManageInput() {
 
 void BEE_PlayerController::ManageBounds() {
     Object& bee = object();
-    if (std::abs(bee.X()) > kEdge) bee.SetX(-std::copysign(kEdge, bee.X()));
+    bee.SetX(ReenterOpposite(bee.X(), kEdge));
     if (std::abs(bee.Y()) > kEdge) ManageHit(bee);
 }
 

@@ -50,9 +50,6 @@ void CBL_PlayerController::MovePlayer() {
     if (!Transitioning() && TakeFreshPress()) PlayMoveSound();
 }
 
-// The sine of half the body's angle: positive with the nose to the left.
-float CBL_PlayerController::Tilt() const { return std::sin(Radians(SignedDegrees(body_.Rotation())) / 2); }
-
 void CBL_PlayerController::TiltPlayer(int direction) {
     const float intoTheTurn = -Tilt() * float(direction);
     if (intoTheTurn >= kMostTilt) return;

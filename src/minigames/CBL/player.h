@@ -32,7 +32,7 @@ class CBL_PlayerController final : public PlayerController {
     void MovePlayer();
     void TiltPlayer(int direction);
     void UntiltPlayer();
-    float Tilt() const;
+    float Tilt() const { return TiltOf(body_); }
     void ResetColliders();
     void SetSolid(bool solid);
 

@@ -66,7 +66,7 @@ void CBL_FieldObjectsSpawner::PlacePennants(std::initializer_list<float> xs, flo
 
 float CBL_FieldObjectsSpawner::EnsurePennantIsNotOnBallsWay(float x, float ballX) {
     if (x >= ballX - 1 && x <= ballX + 1) x += x >= 1 ? 1.0f : -1.0f;
-    return std::abs(x) > kOuterLane ? std::copysign(kTouchline, x) : x;
+    return SnapToEdge(x, kOuterLane, kTouchline);
 }
 
 }  // namespace zomilo

@@ -82,8 +82,7 @@ void GOT_PlayerController::ManageInput() {
 }
 
 void GOT_PlayerController::MovePlayer() {
-    const float x = object().X() + glide_.Step();
-    object().SetX(std::abs(x) > kEdge ? -std::copysign(kEdge, x) : x);
+    object().SetX(ReenterOpposite(object().X() + glide_.Step(), kEdge));
     if (TakeFreshPress()) PlayMoveSound();
 }
 

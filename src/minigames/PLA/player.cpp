@@ -5,14 +5,12 @@ namespace {
 
 constexpr float maxInertia = 3;
 constexpr float acceleration = 10;
-// Seconds. A shorter tap is silent.
-constexpr float kMoveSoundDelay = 0.05f;
 
 const SoundEffect kMoveSound{Sound{"minigames/PLA/move"}, 0.5f, {0.85f, 1.15f}};
 const SoundEffect kHitSound{Sound{"minigames/PLA/hit"}, 0.9f};
 
 // For each skin and the plain look, the two colours between which the moon bursts.
-constexpr std::array<std::pair<uint32_t, uint32_t>, kSkinCount + 1> kDebrisColors{{
+constexpr SkinColors kDebrisColors{{
     {0xf9eec6, 0xa78206},
     {0xffc77d, 0xea8d11},
     {0xe6d88a, 0xba7a23},
@@ -31,37 +29,18 @@ PLA_PlayerController::PLA_PlayerController(Def def)
     : PlayerController(def.game, {.shake = 0.25f, .movementSound = kMoveSound, .hitSound = kHitSound}), rig_(def) {}
 
 void PLA_PlayerController::Begin() {
-    const auto [first, second] = kDebrisColors[size_t(skin)];
-    for (ParticleSystem* particles : {&rig_.hitParticles1, &rig_.hitParticles2}) {
-        particles->settings.color = Color::Hex(first);
-        particles->settings.color2 = Color::Hex(second);
-    }
+    for (const Object* particles : {&rig_.hitParticles, &rig_.dust}) TintBits(*particles, kDebrisColors[size_t(skin)]);
 }
 
 void PLA_PlayerController::Play() {
     if (!globalInput->gameInputActive || hit) return;
     Move();
-    ManageMoveSound();
+    if (moveSound_.Due(globalInput->left || globalInput->right)) PlayMoveSound();
 }
 
 void PLA_PlayerController::Move() {
     if (globalInput->left && inertia < maxInertia) inertia += acceleration * Time::Delta();
     if (globalInput->right && inertia > -maxInertia) inertia -= acceleration * Time::Delta();
-}
-
-// Once for each hold.
-void PLA_PlayerController::ManageMoveSound() {
-    if (!globalInput->left && !globalInput->right) {
-        moveSoundPlayed = false;
-        movementSoundTimer = 0;
-        return;
-    }
-    if (movementSoundTimer > kMoveSoundDelay && !moveSoundPlayed) {
-        PlayMoveSound();
-        moveSoundPlayed = true;
-        movementSoundTimer = -2;
-    }
-    movementSoundTimer += Time::Delta();
 }
 
 void PLA_PlayerController::FixedUpdate() {
@@ -86,7 +65,7 @@ void PLA_PlayerController::ResetPlayer() {
     rig_.hitParticles.SetActive(false);
     inertia = 0;
     object().SetRotation(kStartAngle);
-    moveSoundPlayed = false;
+    moveSound_.played = false;
     hit = false;
 }
 

@@ -16,9 +16,8 @@ class PLA_PlayerController final : public PlayerController {
         Object& figure;
         Collider& coll;
         Object& hitParticles;
-        // Those of `hitParticles` that take the skin's colours.
-        ParticleSystem& hitParticles1;
-        ParticleSystem& hitParticles2;
+        // A part of them.
+        Object& dust;
         // What `inertia` loses in a second.
         float deceleration;
     };
@@ -34,13 +33,11 @@ class PLA_PlayerController final : public PlayerController {
     void Play() override;
     void FixedUpdate() override;
     void Move();
-    void ManageMoveSound();
 
     Def rig_;
     // Degrees a physics step, counter-clockwise.
     float inertia = 0;
-    float movementSoundTimer = 0;
-    bool moveSoundPlayed = false;
+    HoldSound moveSound_{.delay = 0.05f};
 };
 
 // Keeps the moon upright, and tells the player what touches it.

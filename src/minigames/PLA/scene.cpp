@@ -151,8 +151,7 @@ PLA_PlayerController& MakeMoon(const Minigame& game) {
         .figure = MakeMoonFigure(moon),
         .coll = moon.Add<Collider>({.shape = Circle{0.34f}, .trigger = true}),
         .hitParticles = burst,
-        .hitParticles1 = burst.Get<ParticleSystem>(),
-        .hitParticles2 = burst.Spawn({}).Add<ParticleSystem>(Burst({kArt["particle-smoke"]}, 18, {1, 3}, {0.7f, 1.3f})),
+        .dust = burst.Spawn({}).Add<ParticleSystem>(Burst({kArt["particle-smoke"]}, 18, {1, 3}, {0.7f, 1.3f})).object(),
         .deceleration = 4,
     });
     moon.Add<PLA_MoonController>(player);

@@ -24,8 +24,8 @@ void PLU_RockSpawner::CreateBatch() const {
 }
 
 void PLU_RockSpawner::CreateRock(float x) const {
-    if (std::abs(x) > kNearSide) x = std::copysign(kSide, x);
-    if (Body* rock = rig_.rocks.Place({x, Random(kEntryHeight)})) rock->velocity = {0, rig_.difficulty.rock_speed};
+    const Vec2 place{SnapToEdge(x, kNearSide, kSide), Random(kEntryHeight)};
+    if (Body* rock = rig_.rocks.Place(place)) rock->velocity = {0, rig_.difficulty.rock_speed};
 }
 
 }  // namespace zomilo

@@ -42,16 +42,10 @@ void PPR_PlayerController::ManageInput() {
     const Steering steering = Steer();
     glide_.receivingInput = steering.direction != 0;
     if (glide_.receivingInput) {
-        Accelerate(steering.direction);
+        glide_.AccelerateSharply(steering.direction);
         TiltPlayer();
     }
     if (steering.fresh) kMovementSound.PlayUnlessTransitioning();
-}
-
-void PPR_PlayerController::Accelerate(int direction) {
-    glide_.StopIfAgainst(direction);
-    glide_.Accelerate(direction);
-    glide_.currentSpeed = std::clamp(glide_.currentSpeed, -glide_.maxSpeed, glide_.maxSpeed);
 }
 
 void PPR_PlayerController::TiltPlayer() {

@@ -29,7 +29,6 @@ class PPR_PlayerController final : public PlayerController {
   private:
     void Play() override;
     void ManageInput();
-    void Accelerate(int direction);
     void TiltPlayer();
     void UntiltPlayer();
     void MovePlayer();

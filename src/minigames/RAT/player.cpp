@@ -94,7 +94,7 @@ void RAT_PlayerController::ManageBounds() {
         // Carried out of the top, it must not fall back into view.
         if (rat.Y() > 0) firstInput = false;
     }
-    if (std::abs(rat.X()) > kWrapEdge) rat.SetX(-std::copysign(kWrapEdge, rat.X()));
+    rat.SetX(ReenterOpposite(rat.X(), kWrapEdge));
 }
 
 void RAT_PlayerController::ManageCollision() {

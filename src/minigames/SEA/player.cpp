@@ -89,7 +89,9 @@ void SEA_PlayerController::OnCollisionEnter(const Contact& contact) {
     if (contact.other.tag != Tag::prop || !firstBubble) {
         firstBubble = true;
     } else if (!hit) {
-        audioSource = kBubbleSound.Play(object().X());
+        // It takes the place of the sound that follows the player, and itself stays where it began.
+        kBubbleSound.Play(object().X());
+        audioSource = {};
     }
 }
 

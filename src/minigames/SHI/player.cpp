@@ -21,7 +21,6 @@ constexpr int kMostTrims = 100;
 constexpr float kEdge = 4.625f;
 constexpr Bounds kSea{-kEdge, kEdge, -kEdge, kEdge};
 
-constexpr float kHoldBeforeSound = 0.1f;
 const SoundEffect kTurnSound{Sound{"minigames/SHI/turn"}, 0.55f, {0.75f, 1.25f}};
 const SoundEffect kHitSound{Sound{"minigames/SHI/hit"}, 0.9f};
 
@@ -65,22 +64,7 @@ void SHI_PlayerController::TurnSail() {
     if (input.right) angle = std::max(angle - turnSpeed * Time::Delta(), -kStickStop);
     if (!held && std::abs(angle) < kCentreBand) angle = MoveTowards(angle, 0, kCentreSpeed * Time::Delta());
     rig_.shipStick.SetLocalRotation(angle);
-    ManageTurnSound(held);
-}
-
-// Once for each hold, and not for a tap.
-void SHI_PlayerController::ManageTurnSound(bool held) {
-    if (!held) {
-        turnSoundPlayed = false;
-        movementSoundTimer = 0;
-        return;
-    }
-    if (movementSoundTimer > kHoldBeforeSound && !turnSoundPlayed) {
-        turnSoundPlayed = true;
-        kTurnSound.Play(object().X());
-        movementSoundTimer = -2;
-    }
-    movementSoundTimer += Time::Delta();
+    if (turnSound_.Due(held)) kTurnSound.Play(object().X());
 }
 
 void SHI_PlayerController::TurnShip() {
@@ -127,7 +111,7 @@ void SHI_PlayerController::ResetPlayer() {
     rig_.shipStick.SetLocalRotation(0);
     object().SetPosition(kStart);
     object().SetRotation(0);
-    turnSoundPlayed = false;
+    turnSound_.played = false;
     hit = false;
 }
 

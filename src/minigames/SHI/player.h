@@ -32,7 +32,6 @@ class SHI_PlayerController final : public PlayerController {
     void OnCollisionEnter(const Contact& contact) override;
     void Accelerate();
     void TurnSail();
-    void ManageTurnSound(bool held);
     void TurnShip();
     void ManageCollision();
 
@@ -41,8 +40,7 @@ class SHI_PlayerController final : public PlayerController {
     Vec2 velocityToAdd{};
     float changeToAngularVelocity = 0;
     float initialCooldown = 0.5f;
-    float movementSoundTimer = 0;
-    bool turnSoundPlayed = false;
+    HoldSound turnSound_{.delay = 0.1f};
 };
 
 }  // namespace zomilo

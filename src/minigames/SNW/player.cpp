@@ -45,8 +45,6 @@ void SNW_PlayerController::ManageInput() {
     if (steering.fresh) PlayMoveSound();
 }
 
-float SNW_PlayerController::Tilt() const { return std::sin(Radians(SignedDegrees(rig_.playerSprite.Rotation())) / 2); }
-
 void SNW_PlayerController::TiltPlayer(int direction) {
     const float tiltThatWay = Tilt() * float(direction);
     if (tiltThatWay >= kMostTilt) return;

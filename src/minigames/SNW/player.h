@@ -39,8 +39,8 @@ class SNW_PlayerController final : public PlayerController {
     void UntiltPlayer();
     void MovePlayer();
     void MoveParticles(float distance) const;
-    // The sine of half its angle: positive to the right.
-    float Tilt() const;
+    // Positive to the right.
+    float Tilt() const { return TiltOf(rig_.playerSprite); }
 
     Def rig_;
     Glide glide_{.maxSpeed = 10, .acceleration = 80, .deceleration = 60};

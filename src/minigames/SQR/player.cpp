@@ -35,7 +35,7 @@ void SQR_PlayerController::ManageInput() {
 void SQR_PlayerController::MovePlayer() {
     Object& squirrel = object();
     squirrel.Translate({(hit ? kHitDrift : currentSpeed) * Time::Delta(), 0});
-    if (!hit && std::abs(squirrel.X()) > kWrapEdge) squirrel.SetX(-std::copysign(kWrapEdge, squirrel.X()));
+    if (!hit) squirrel.SetX(ReenterOpposite(squirrel.X(), kWrapEdge));
 }
 
 void SQR_PlayerController::OnTriggerEnter(const Contact& contact) {

@@ -20,9 +20,6 @@ void SWO_Missile::Cut() {
 
 void SWO_Missile::DisableSoon() { Invoke(kLingerTime, &SWO_Missile::Disable); }
 
-void SWO_Missile::Disable() {
-    hit = false;
-    object().SetActive(false);
-}
+void SWO_Missile::Disable() { object().SetActive(false); }
 
 }  // namespace zomilo

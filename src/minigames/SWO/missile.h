@@ -32,7 +32,10 @@ class SWO_Missile : public Component {
 
   private:
     // A call that is still pending must not take it away from its next flight.
-    void OnDisable() override { CancelInvokes(); }
+    void OnDisable() override {
+        CancelInvokes();
+        hit = false;
+    }
 };
 
 }  // namespace zomilo

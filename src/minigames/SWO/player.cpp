@@ -35,9 +35,7 @@ void SWO_PlayerController::ManageInput() {
 }
 
 void SWO_PlayerController::Swing(int direction) {
-    glide_.StopIfAgainst(direction);
-    glide_.Accelerate(direction);
-    glide_.currentSpeed = std::clamp(glide_.currentSpeed, -glide_.maxSpeed, glide_.maxSpeed);
+    glide_.AccelerateSharply(direction);
     TiltPlayer(direction);
 }
 

@@ -51,8 +51,7 @@ void WGN_RockSpawner::CreateRock(int count) const {
 // Returns the x that it chose, even if no rock was free.
 float WGN_RockSpawner::PlaceRock(Range across) const {
     const float y = Random(kEntryHeight);
-    float x = Random(across);
-    if (std::abs(x) > kSnapFrom) x = std::copysign(kEdge, x);
+    const float x = SnapToEdge(Random(across), kSnapFrom, kEdge);
     rig_.rocks.Place({x, y});
     return x;
 }

@@ -15,7 +15,7 @@ constexpr float kGap = 2;
 constexpr float kLeastGap = 1.5f;
 
 // A tree stands well inside the field or right at its edge, so that it is plain whether there is a way past.
-float RemoveEdgeUncertainty(float x) { return std::abs(x) > 2.75f ? std::copysign(3.5f, x) : x; }
+float RemoveEdgeUncertainty(float x) { return SnapToEdge(x, 2.75f, 3.5f); }
 
 // At least that far from the middle, on either side.
 float AwayFromTheMiddle(float distance) { return Chance(0.5f) ? Random(distance, 4) : Random(-4, -distance); }

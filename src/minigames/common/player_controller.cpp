@@ -127,21 +127,10 @@ void PlayerController::PlayMoveSound() {
 
 void PlayerController::PlayHitSound() { audioSource = traits_.hitSound.Play(Position().x); }
 
-// The sources are shared: once this one has stopped, it may be playing anybody's sound.
-bool PlayerController::KeepsAudioSource() {
-    const auto plays = [this](const SoundEffect& effect) { return audioSource->Clip() == effect.clip; };
-    if (audioSource && !(audioSource->IsPlaying() && (plays(traits_.movementSound) || plays(traits_.hitSound)))) {
-        audioSource = nullptr;
-    }
-    return audioSource != nullptr;
-}
-
-void PlayerController::PanAudio() {
-    if (KeepsAudioSource()) audioSource->SetPan(Position().x * kPanPerUnit);
-}
+void PlayerController::PanAudio() { audioSource.Pan(Position().x); }
 
 void PlayerController::PanAudioThroughService() {
-    if (KeepsAudioSource()) globalAudio->UpdatePan(audioSource, Position().x * kPanPerUnit);
+    if (AudioSource* source = audioSource.Source()) globalAudio->UpdatePan(source, Position().x * kPanPerUnit);
 }
 
 }  // namespace zomilo

@@ -78,7 +78,7 @@ class PlayerController : public Component {
     // Both sound from the player's place and are kept in `audioSource`. A curtain silences the move sound.
     void PlayMoveSound();
     void PlayHitSound();
-    // Lets `audioSource` follow the player while it plays one of the two: at the full pan, or at the audio service's.
+    // Lets `audioSource` follow the player while it plays: at the full pan, or at the audio service's.
     void PanAudio();
     void PanAudioThroughService();
 
@@ -88,7 +88,7 @@ class PlayerController : public Component {
     float screenShakeRemainingTime = 0;
     // Steering was blocked, and has not been used since.
     bool bothButtons = false;
-    AudioSource* audioSource = nullptr;
+    KeptSound audioSource;
 
   private:
     void Awake() final;
@@ -97,7 +97,6 @@ class PlayerController : public Component {
     void ChangeSkin();
     void ShakeScreen();
     void CountHit();
-    bool KeepsAudioSource();
 
     Minigame game_;
     Traits traits_;

@@ -21,4 +21,20 @@ void KeptSound::Pan(float x) {
     if (Source()) source_->SetPan(x * kPanPerUnit);
 }
 
+bool HoldSound::Due(bool held) {
+    if (!held) {
+        played = false;
+        movementSoundTimer = 0;
+        return false;
+    }
+    const bool due = movementSoundTimer > delay && !played;
+    if (due) {
+        played = true;
+        // A hold that lasts through a reset, which clears `played`, does not sound again at once.
+        movementSoundTimer = -2;
+    }
+    movementSoundTimer += Time::Delta();
+    return due;
+}
+
 }  // namespace zomilo

@@ -35,4 +35,15 @@ class KeptSound {
     Sound clip_;
 };
 
+// Says when the sound of steering is due: once for each hold of a button, and not for a tap.
+struct HoldSound {
+    // Seconds.
+    float delay;
+    float movementSoundTimer = 0;
+    bool played = false;
+
+    // Call it every frame.
+    bool Due(bool held);
+};
+
 }  // namespace zomilo
