@@ -169,6 +169,8 @@ void SceneChangeController::AdvanceActivation() {
 }
 
 void SceneChangeController::AdvanceManualCurtain() {
+    // Asked for during another curtain, it lets that one finish its opening or its load first.
+    if ((outTransition && inTransition) || (async && !async->Done())) return;
     if (waitForAndroidCloud2 && !playCloudDataManager->initialDataLoaded) return;
     manualInOut = false;
     waitForAndroidCloud2 = false;
