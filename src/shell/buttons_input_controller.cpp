@@ -83,13 +83,14 @@ void ButtonsInputController::ExamineTouch(const Touch& touch) {
     Pointer& finger = fingers_[size_t(touch.fingerId)];
     const Target target = finger.MoveTo(touch.position);
     const Part part = PartAt(finger.position);
-    const bool sidesAreButtons = squareAspectRatio > 0;
+    // The pause menu is worked by taps: a finger that also held a button would turn its wheel twice.
+    const bool sidesAreButtons = squareAspectRatio > 0 && !pauseController->paused;
 
     if (touch.phase == Touch::Phase::began) finger.Begin(target);
     if (touch.phase != Touch::Phase::ended) {
         if (Hold(finger, target, kTouchSwipeDistance) && sidesAreButtons) PressButtonOf(part);
     } else if (Release(finger, target)) {
-        if (sidesAreButtons && part != Part::middle && !pauseController->paused) {
+        if (sidesAreButtons && part != Part::middle) {
             PressButtonOf(part);
         } else {
             Tap(part);
