@@ -280,7 +280,7 @@ void MinigamesController::ChangeMusic() {
     const Sound currentTrack = track ? globalControl->tracks[size_t(*track)] : blankTrack;
     const float volume = globalControl->mobile ? kMobileMusicVolume : kDesktopMusicVolume;
     currentAudioSource = &globalAudio->PlayMusic(currentTrack, volume, 1, 0);
-    currentMusicTime = 0;
+    currentMusicTime = controlTimer = 0;
 }
 
 // ---- Ends

@@ -57,6 +57,8 @@ TEST_F(Sequencer, ABatchAfterAFilmOpensMoreSlowlyAndWithTheTheme) {
     EXPECT_NEAR(SecondsUntilNextTrack(), 1.15f, kAFrame);
     EXPECT_EQ(minigamesController->currentAudioSource->Clip(), globalControl->tracks[kThemeTrack]);
     EXPECT_NEAR(SecondsUntil([] { return minigamesController->remainingMinigames == 8; }), 0.35f, kAFrame);
+    // Its track ends more than eleven seconds after the start, which must not wake the watchdog.
+    EXPECT_NEAR(0.35f + SecondsUntilNextTrack(), 10, kAFrame);
 }
 
 struct BatchEnd {
