@@ -29,8 +29,6 @@ constexpr float NeedleAngle(int level) { return 67.5f - 45 * float(level); }
 
 }  // namespace
 
-Sprite GaugeSprite(int level) { return kRunArt[fmt::format("gauge-{}", level)]; }
-
 DifficultyGaugeController::DifficultyGaugeController() : animator(object().Add<Animator>()) {
     Object& dial = object().Spawn({.name = "Dial", .position = kHub, .active = false});
     dial.opacity = kOpacity;

@@ -36,7 +36,4 @@ class DifficultyGaugeController final : public Component {
 
 inline Ref<DifficultyGaugeController> difficultyGaugeController;
 
-// The gauge at rest on a level, centred on its pivot.
-Sprite GaugeSprite(int level);
-
 }  // namespace zomilo

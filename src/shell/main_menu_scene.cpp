@@ -1,4 +1,5 @@
 #include "engine/runtime.h"
+#include "runs/difficulty_lights_controller.h"
 #include "shell/logo.h"
 #include "shell/main_menu.h"
 #include "shell/menu_backdrop.h"
@@ -12,6 +13,7 @@ constexpr Color kSky = Color::Hex(0x1e9be8);
 constexpr Vec2 kLogoPosition{0, 2.35f};
 constexpr Vec2 kWheelPosition{0, -0.75f};
 constexpr Vec2 kSignPosition{3.05f, -3.45f};
+constexpr Vec2 kLightsPosition{-2.85f, -3.72f};
 
 // In front of the parade.
 constexpr int kSignOrder = kMenuFloorOrder + 2;
@@ -28,6 +30,7 @@ void BuildMainMenu(Object& scene) {
     SpawnMenuFloor(scene);
     SpawnParade(scene);
     SpawnLogo(scene, kLogoPosition);
+    scene.Spawn({.name = "Lights", .position = kLightsPosition}).Add<DifficultyLightsController>(kSignOrder);
 
     Object& exitSign = SpawnSign(scene, "exit-sign");
     Object& rotationSign = SpawnSign(scene, "rotation-sign");

@@ -2,13 +2,12 @@
 
 #include "core/game_level.h"
 #include "engine/runtime.h"
+#include "runs/run_art.h"
 #include "shell/digit_row.h"
 #include "shell/menu_backdrop.h"
 
 namespace zomilo {
 namespace {
-
-const Sheet kRunArt{"runs/art"};
 
 constexpr Color kShadeOriginalColor = Color::Hex(0x1d1a38, 200);
 constexpr Color kShadeTranslucidColor = kBlack.WithAlpha(50);

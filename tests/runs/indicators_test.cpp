@@ -1,6 +1,5 @@
 #include "run_fixture.h"
 #include "runs/difficulty_gauge_controller.h"
-#include "runs/difficulty_lights_controller.h"
 #include "runs/heart_controller.h"
 
 namespace zomilo {
@@ -35,9 +34,8 @@ TEST_F(Indicators, TheGaugeSoundsEveryChangeOfLevelOnce) {
     ExpectSounds({{1, 1.0f}, {2, 1.25f}, {3, 1.5f}, {2, 1.0f}, {1, 1.25f}, {0, 1.5f}});
 }
 
-TEST_F(Indicators, TheLightsHavePitchesOfTheirOwnAndTheGaugeKeepsOutOfTheMenu) {
+TEST_F(Indicators, TheMainMenusLightsHavePitchesOfTheirOwnAndTheGaugeKeepsOut) {
     globalControl->mode = Mode::normal;
-    Scenes::Get().ActiveRoot().Spawn({.name = "Lights"}).Add<DifficultyLightsController>();
     ExpectSounds({{1, 1.5f}, {2, 1.25f}, {3, 1.0f}, {0, 1.5f}});
 }
 
