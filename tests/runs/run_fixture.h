@@ -5,6 +5,7 @@
 #include "core/global_control.h"
 #include "minigames/common/player_controller.h"
 #include "playtest/session.h"
+#include "playtest/voices.h"
 #include "runs/minigames_controller.h"
 #include "shell/global_audio.h"
 #include "shell/pause_controller.h"
@@ -51,15 +52,6 @@ class RunFixture : public testing::Test {
 
     static bool CurtainClosing() { return sceneChangeController->inTransition; }
     static bool CurtainOpen() { return !sceneChangeController->transitioning; }
-
-    // The sources that are playing a sound.
-    static std::vector<Voice> Playing(std::string_view sound) {
-        std::vector<Voice> voices = Audio::Get().Voices();
-        std::erase_if(voices, [&](const Voice& voice) {
-            return voice.state != Voice::State::playing || voice.sound.Name() != sound;
-        });
-        return voices;
-    }
 
     Session session;
 };

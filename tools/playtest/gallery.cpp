@@ -6,6 +6,7 @@
 #include "playtest/gallery/menus.h"
 #include "playtest/gallery/minigames.h"
 #include "playtest/gallery/prize.h"
+#include "playtest/gallery/shell.h"
 
 namespace zomilo {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 std::vector<GalleryPage> AllPages() {
     const std::vector<std::vector<GalleryPage>> chapters = {
         // One line a chapter.
+        ShellPages(),
         MinigamePages(),
         PrizePages(),
         MenuPages(),
