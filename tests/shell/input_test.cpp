@@ -47,17 +47,14 @@ using Keys = InputFixture;
 TEST_F(Keys, EveryBindingSetsItsFlagAndOnlyADirectionStaysSet) {
     using enum Control;
     const std::tuple<Control, float, std::string> kCases[] = {
-        {leftArrow, 1, "left"},      {rightArrow, 1, "right"},
-        {KeyFor('a'), 1, "left"},    {KeyFor('d'), 1, "right"},
-        {leftShift, 1, "left"},      {rightShift, 1, "right"},
-        {padLeftBumper, 1, "left"},  {padRightBumper, 1, "right"},
-        {padLeftTrigger, 1, "left"}, {padRightTrigger, 1, "right"},
-        {padStick1X, -1, "left"},    {padStick2X, 1, "right"},
-        {padDpadX, -1, "left"},      {padStick1X, 0.99f, ""},
-        {padStick1Y, 1, ""},         {space, 1, "accept"},
-        {enter, 1, "accept"},        {padAccept, 1, "accept"},
-        {backspace, 1, "cancel"},    {padCancel, 1, "cancel"},
-        {escape, 1, "exit"},         {padStart, 1, "start"},
+        {leftArrow, 1, "left"},        {rightArrow, 1, "right"},     {KeyFor('a'), 1, "left"},
+        {KeyFor('d'), 1, "right"},     {leftShift, 1, "left"},       {rightShift, 1, "right"},
+        {padLeftBumper, 1, "left"},    {padRightBumper, 1, "right"}, {padLeftTrigger, 1, "left"},
+        {padRightTrigger, 1, "right"}, {padStick1X, -1, "left"},     {padStick2X, 1, "right"},
+        {padDpadX, -1, "left"},        {padStick1X, 0.99f, ""},      {padStick1Y, 1, ""},
+        {space, 1, "accept"},          {enter, 1, "accept"},         {padAccept, 1, "accept"},
+        {backspace, 1, "cancel"},      {padCancel, 1, "cancel"},     {escape, 1, "exit"},
+        {padStart, 1, "start"},
     };
     BootIdle();
     for (const auto& [control, value, flag] : kCases) {

@@ -14,11 +14,7 @@ namespace {
 std::vector<GalleryPage> AllPages() {
     const std::vector<std::vector<GalleryPage>> chapters = {
         // One line a chapter.
-        ShellPages(),
-        MinigamePages(),
-        PrizePages(),
-        MenuPages(),
-        FilmPages(),
+        ShellPages(), MinigamePages(), PrizePages(), MenuPages(), FilmPages(),
     };
     std::vector<GalleryPage> pages;
     for (const auto& chapter : chapters) pages.insert(pages.end(), chapter.begin(), chapter.end());

@@ -25,8 +25,8 @@ struct Device {
 };
 
 const Device kDevices[] = {
-    {"phone", Build::phone, {540, 960}},     {"notch", Build::phone, {1080, 2400}, 130},
-    {"tablet", Build::phone, {1536, 2048}},  {"monitor", Build::desktop, {1920, 1080}},
+    {"phone", Build::phone, {540, 960}},    {"notch", Build::phone, {1080, 2400}, 130},
+    {"tablet", Build::phone, {1536, 2048}}, {"monitor", Build::desktop, {1920, 1080}},
     {"square", Build::desktop, {800, 800}}, {"smallest", Build::desktop, {256, 256}},
 };
 
