@@ -24,9 +24,12 @@ ScrollingLayer::ScrollingLayer(Def def)
       })),
       velocity_(std::move(def.velocity)) {}
 
-void AddFacingLayers(Object& scene, const ScrollingLayer::Def& def, float z) {
+void AddFacingLayers(Object& scene, const ScrollingLayer::Def& def, float z, Vec2 stagger) {
     const Vec2 mirror = def.axes == ScrollingLayer::alongY ? Vec2{-1, 1} : Vec2{1, -1};
-    for (const Vec2 scale : {Vec2{1, 1}, mirror}) scene.Spawn({.z = z, .scale = scale}).Add<ScrollingLayer>(def);
+    scene.Spawn({.z = z}).Add<ScrollingLayer>(def);
+    Object& facing = scene.Spawn({.z = z, .scale = mirror});
+    facing.Add<ScrollingLayer>(def);
+    facing.Get<TiledSprite>().Scroll(stagger);
 }
 
 void Drifter::Update() {

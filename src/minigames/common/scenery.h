@@ -44,7 +44,8 @@ class ScrollingLayer final : public Component {
 };
 
 // Adds a scrolling layer and its mirror image across the field: the two sides of a gorge, or a floor and a ceiling.
-void AddFacingLayers(Object& scene, const ScrollingLayer::Def& def, float z);
+// The mirror image starts scrolled by `stagger`, which hides that it is one.
+void AddFacingLayers(Object& scene, const ScrollingLayer::Def& def, float z, Vec2 stagger = {});
 
 // Where an object may be. A side that is left out is no limit.
 struct Bounds {
