@@ -66,11 +66,13 @@ void GOT_RockSpawner::CreateRockBatch() {
 
     if (Chance(rig_.difficulty.marble_chance) || noMarbleCombo >= kMostBatchesWithoutMarble) {
         noMarbleCombo = 0;
-        kMarble.Place({XOf(column), kEntry + 1}, rig_.difficulty.speed);
+        CreateMarble({XOf(column), kEntry + 1});
     } else {
         ++noMarbleCombo;
     }
 }
+
+void GOT_RockSpawner::CreateMarble(Vec2 pos) const { kMarble.Place(pos, rig_.difficulty.speed); }
 
 void GOT_RockSpawner::CreateInitialRocks() {
     noMarbleCombo = 0;

@@ -39,6 +39,7 @@ class GOT_RockSpawner final : public Component {
     void Start() override;
     void Update() override;
     void CreateRockBatch();
+    void CreateMarble(Vec2 pos) const;
     // Returns the height of its second rock.
     float CreateInitialRockBatch(float height);
     // Any column but those of the last two rocks and the barred ones.

@@ -14,12 +14,7 @@ constexpr float kHooves = -0.6f;
 void AddMountain(Object& scene, const GOT_Difficulty& difficulty) {
     AddBackdrop(scene, kArt["backdrop"]);
     const Velocity sinking = Along({0, -0.6f}, difficulty.speed);
-    for (const float side : {1.0f, -1.0f}) {
-        Object& cliff = scene.Spawn({.name = "Cliff", .z = 20, .scale = {side, 1}});
-        cliff.Add<ScrollingLayer>({.sprite = kArt["cliff"], .axes = ScrollingLayer::alongY, .velocity = sinking});
-        // So that the two sides are not mirror images.
-        cliff.Get<TiledSprite>().Scroll({0, side * 2});
-    }
+    AddFacingLayers(scene, {.sprite = kArt["cliff"], .axes = ScrollingLayer::alongY, .velocity = sinking}, 20, {0, -4});
 }
 
 // It bears nothing from the first crack on, and goes back to its pool when the last bit has faded.
@@ -78,6 +73,13 @@ void DefineLeap(Animator& animator, SkinLayer& look) {
     });
 }
 
+// The stones fly out from behind the dazed goat, so that its face stays clear.
+Object& MakeRubble(Object& scene) {
+    ParticleSystem::Def stones = Burst({kArt["chunk"], kArt["pebble"], kArt["pebble"]}, 16, {6, 11});
+    stones.order = kEffectOrder - 1;
+    return MakeExitParticles(scene, std::move(stones), "goat-hit");
+}
+
 GOT_PlayerController& MakeGoat(const Minigame& game, const GOT_Difficulty& difficulty,
                                const Pool<GOT_RockController>& rocks) {
     Object& goat = game.scene.Spawn({.name = "Goat", .tag = Tag::player, .position = GOT_PlayerController::kStart});
@@ -95,7 +97,7 @@ GOT_PlayerController& MakeGoat(const Minigame& game, const GOT_Difficulty& diffi
         .raycastOrigin = goat.Spawn({.name = "RaycastOrigin", .position = {0, kHooves - 0.1f}}),
         .layerMask = kRockLayer,
         .rocks = rocks,
-        .hitParticles = MakeExitParticles(game.scene, Burst({kArt["chunk"], kArt["pebble"]}, 16), "goat-hit"),
+        .hitParticles = MakeRubble(game.scene),
     });
 }
 
