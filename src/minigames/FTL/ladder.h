@@ -18,8 +18,12 @@ struct FTL_Ladder {
     static constexpr float laddersDistance = 0.625f;
     static constexpr int kSegments = int((kTop.y - initialY) / laddersDistance) + 1;
 
+    // A segment is drawn this far below the height at which it shows: the lowest stands on the truck, and the highest
+    // ends behind the climber.
+    static constexpr float kSink = 0.45f;
+
     static Vec2 FootOf(int segment) {
-        return kBottom + kRise * (initialY + float(segment) * laddersDistance - kBottom.y);
+        return kBottom + kRise * (initialY + float(segment) * laddersDistance - kSink - kBottom.y);
     }
 
     // The lowest segment always shows.
@@ -28,6 +32,8 @@ struct FTL_Ladder {
             ladders[size_t(segment)]->SetActive(initialY + float(segment) * laddersDistance <= y);
         }
     }
+
+    void ResetLadders() const { ExtendTo(kBottom.y); }
 
     // Bottom first.
     std::vector<Object*> ladders;

@@ -60,7 +60,7 @@ void FTL_PlayerController::ResetPlayer() {
     object().SetPosition(FTL_Ladder::kBottom);
     rig_.look.Restore();
     rig_.hitParticles.SetActive(false);
-    rig_.ladder.ExtendTo(FTL_Ladder::kBottom.y);
+    rig_.ladder.ResetLadders();
     rig_.coll.SetEnabled(true);
     hit = false;
 }

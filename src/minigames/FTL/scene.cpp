@@ -62,11 +62,11 @@ void AddTruck(Object& scene) {
 FTL_Ladder MakeLadder(Object& scene) {
     FTL_Ladder ladder;
     for (int segment = 0; segment < FTL_Ladder::kSegments; ++segment) {
-        ladder.ladders.push_back(
-            &SpawnSprite(scene, {.sprite = kArt["ladder"], .shadow = kShadow}, FTL_Ladder::FootOf(segment), -1)
-                 .object());
+        Object& rungs = scene.Spawn({.name = "Ladder", .position = FTL_Ladder::FootOf(segment), .z = -1});
+        rungs.Add<SpriteRenderer>({.sprite = kArt["ladder"], .shadow = kShadow});
+        ladder.ladders.push_back(&rungs);
     }
-    ladder.ExtendTo(FTL_Ladder::kBottom.y);
+    ladder.ResetLadders();
     return ladder;
 }
 
