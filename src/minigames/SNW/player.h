@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/SNW/difficulty.h"
 #include "minigames/SNW/rocks.h"
 
 namespace zomilo {

@@ -3,7 +3,6 @@
 namespace zomilo {
 namespace {
 
-constexpr float kExit = 5;
 // Rocks that are nearer than this may overlap.
 constexpr float kNeighbourhood = 1.5f;
 constexpr float kDepthStep = 0.1f;
@@ -11,7 +10,6 @@ constexpr int kSideRocks = 7;
 
 }  // namespace
 
-// The lower of two rocks stands in front.
 void SNW_PennantController::OnEnable() {
     for (const Collider* collider : OverlapCircle(object().Position(), kNeighbourhood)) {
         const Object& other = collider->object();
@@ -19,11 +17,6 @@ void SNW_PennantController::OnEnable() {
         if (other.Y() >= object().Y()) object().SetZ(object().Z() - kDepthStep);
         return;
     }
-}
-
-void SNW_PennantController::Update() {
-    object().Move({0, difficulty_.scroll_speed * Time::Delta()});
-    if (object().Y() > kExit) object().SetActive(false);
 }
 
 void SNW_RockCreator::Place(Vec2 position, float z) const {

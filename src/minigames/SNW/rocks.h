@@ -1,19 +1,13 @@
 #pragma once
 
-#include "minigames/SNW/difficulty.h"
+#include "minigames/common/pattern.h"
 
 namespace zomilo {
 
-// Carries a rock or a pennant up with the slope.
+// Sorts a rock or a pennant as it is placed: the lower of two stands in front.
 class SNW_PennantController final : public Component {
-  public:
-    explicit SNW_PennantController(const SNW_Difficulty& difficulty) : difficulty_(difficulty) {}
-
   private:
     void OnEnable() override;
-    void Update() override;
-
-    const SNW_Difficulty& difficulty_;
 };
 
 // The rocks of the slope, which both spawners draw on. A copy hands out the same rocks.

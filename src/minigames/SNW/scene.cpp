@@ -28,17 +28,22 @@ ParticleSystem& AddSnow(Object& scene, float side) {
                              .z = 10});
 }
 
+SNW_PennantController& PutOnSlope(Object& item, const SNW_Difficulty& difficulty) {
+    item.Add<Drifter>({.velocity = Along({0, 1}, difficulty.scroll_speed), .bounds = {.top = 5}});
+    return item.Add<SNW_PennantController>();
+}
+
 SNW_PennantController& MakeRock(Object& parent, const SNW_Difficulty& difficulty) {
     Object& rock = parent.Spawn({.name = "Rock", .tag = Tag::enemy});
     rock.Add<SpriteRenderer>({.sprite = kArt["rock"]});
     rock.Add<Collider>({.shape = Circle{0.59f}});
-    return rock.Add<SNW_PennantController>(difficulty);
+    return PutOnSlope(rock, difficulty);
 }
 
 SNW_PennantController& MakePennant(Object& parent, const SNW_Difficulty& difficulty, std::string_view symbol) {
     Object& pennant = parent.Spawn({.name = "Pennant", .tag = Tag::prop, .z = -4});
     pennant.Add<SpriteRenderer>({.sprite = kArt[symbol]});
-    return pennant.Add<SNW_PennantController>(difficulty);
+    return PutOnSlope(pennant, difficulty);
 }
 
 // The groove that the board cuts, and the powder that it throws up.
