@@ -59,8 +59,9 @@ Body& MakeHookJoint(Object& scene, const Object& line) {
 
 Object& MakeCrash(Object& scene) {
     ParticleSystem::Def needles = Burst({kArt["leaf"], kArt["leaf"], kArt["spark"]}, 24);
-    needles.color = Color::Hex(0x1f8a4c);
-    needles.color2 = Color::Hex(0xd8ff8a);
+    // Pale, to stand out from both the tree and the grass.
+    needles.color = Color::Hex(0xffd23d);
+    needles.color2 = Color::Hex(0xf6ffd8);
     return MakeHitParticles(scene, needles);
 }
 
