@@ -1,3 +1,4 @@
+#include "minigames/FLA/badge.h"
 #include "minigames/FLA/player.h"
 #include "minigames/FLA/scenery.h"
 #include "minigames/FLA/shells.h"
@@ -123,6 +124,14 @@ FLA_PlayerController& MakeFlamingo(const Minigame& game, const FLA_Difficulty& d
     return player;
 }
 
+void AddBadge(Object& scene, const PlayerController& bird) {
+    Object& badge = scene.Spawn({.name = "Badge", .position = {3.9f, 2.2f}, .z = -2, .scale = {0, 0}});
+    badge.Add<FLA_Badge>(bird);
+    Object& picture = badge.Spawn({.name = "Picture"});
+    picture.Add<SkinLayer>({.symbol = "badge", .shadow = kShadow});
+    picture.Add<IdleMotion>({.period = 0.4f, .bob = {0.06f, 0}});
+}
+
 }  // namespace
 
 void BuildFLA(Object& scene) {
@@ -132,6 +141,7 @@ void BuildFLA(Object& scene) {
 
     AddBeach(scene, difficulty);
     auto& player = MakeFlamingo(game, difficulty);
+    AddBadge(scene, player);
     const Velocity drift = Along({1, 0}, difficulty.scroll_speed);
     auto& shells = scene.Add<FLA_ShellSpawner>({
         .difficulty = difficulty,
