@@ -132,7 +132,7 @@ void BuildPNG(Object& scene) {
 
     difficulty.pushes = [&] {
         SetMarblesSpeed(difficulty.speed);
-        snow.settings.speed = {difficulty.speed, 1.5f * difficulty.speed};
+        SetParticlesSpeed(snow, {difficulty.speed, 1.5f * difficulty.speed});
     };
     game.reset.steps = [&] {
         player.ResetPlayer();

@@ -121,8 +121,8 @@ void BuildSEA(Object& scene) {
         bubbles.SetDifficultyParas();
         marbles.SetDifficultyParas();
         player.SetDifficultyParas();
-        nearFizz.settings.speed = {0.5f * difficulty.speed, 0.75f * difficulty.speed};
-        farFizz.settings.speed = {difficulty.speed / 3, 0.5f * difficulty.speed};
+        SetParticlesSpeed(nearFizz, {0.5f * difficulty.speed, 0.75f * difficulty.speed});
+        SetParticlesSpeed(farFizz, {difficulty.speed / 3, 0.5f * difficulty.speed});
     };
     game.reset.steps = [&] {
         player.ResetPlayer();

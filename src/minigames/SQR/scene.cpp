@@ -146,7 +146,7 @@ void BuildSQR(Object& scene) {
         pinecones.SetDifficultyParas();
         marbles.SetDifficultyParas();
         forest.SetDifficultyParas();
-        leaves.settings.speed = {difficulty.scroll_speed / 2, difficulty.scroll_speed};
+        SetParticlesSpeed(leaves, {difficulty.scroll_speed / 2, difficulty.scroll_speed});
     };
     game.reset.steps = [&] {
         player.ResetPlayer();
