@@ -41,6 +41,7 @@ void AddMine(Object& scene, const WGN_Difficulty& difficulty) {
     addShapes("double-shape", Ore({1.25f, 4}), 35, {-4});
     addShapes("double-shape", Ore({-1.75f, 0.5f}), 35, {-1, 5});
     addShapes("prop", {}, 30, {2});
+    addLayer("stores", 1, 0, 28);
     addLayer("roof", 1, 0, 25);
     SpawnSprite(scene, {.sprite = kArt["ground"]}, {0, kRailTop}, 20);
     addShapes("ground-shape", kStreak, 18, {-3.5f, -0.5f, 2, 4.5f});
