@@ -22,11 +22,6 @@ const SoundEffect kHitSound{Sound{"minigames/BWL/hit"}, 0.9f};
 BWL_PlayerController::BWL_PlayerController(Def def)
     : PlayerController(def.game, {.shake = 0.25f, .movementSound = kMovementSound}), rig_(def) {}
 
-// The glints that every golden skin gets go to its largest layer: here a strip, which the mask mostly hides.
-void BWL_PlayerController::Begin() {
-    if (skin == kGoldenSkin) AddGlints(rig_.face.sr);
-}
-
 void BWL_PlayerController::Play() {
     ManageInput();
     MovePlayer();

@@ -23,7 +23,6 @@ class BWL_PlayerController final : public PlayerController {
     void DoReset();
 
   private:
-    void Begin() override;
     void Play() override;
     void OnTriggerEnter(const Contact& contact) override;
     void ManageInput();

@@ -81,7 +81,9 @@ BWL_BallTextureController& MakeTexture(Object& figure, const BWL_Difficulty& dif
     Object& surface = figure.Spawn({.name = "Surface", .z = 0.1f});
     surface.Add<SpriteMask>({.sprite = kArt["ball-mask"]});
     const auto makeStrip = [&]() -> Object& {
-        return surface.Spawn({.name = "Strip"}).Add<SkinLayer>({.symbol = "strip", .shadow = std::nullopt}).object();
+        return surface.Spawn({.name = "Strip"})
+            .Add<SkinLayer>({.symbol = "strip", .shadow = std::nullopt, .mayGlint = false})
+            .object();
     };
     return surface.Add<BWL_BallTextureController>({difficulty, makeStrip(), makeStrip()});
 }

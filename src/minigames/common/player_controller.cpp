@@ -53,9 +53,9 @@ void PlayerController::ChangeSkin() {
     for (SkinLayer* layer : layers) layer->Wear(SkinSheet());
     if (skin != kGoldenSkin || layers.empty()) return;
 
-    // The largest layer sparkles, but not one that only shows at a hit.
+    // The largest layer sparkles, but not one that is masked or only shows at a hit.
     const auto area = [](const SkinLayer* layer) {
-        return layer->object().Active() ? layer->sr.sprite.Size().x * layer->sr.sprite.Size().y : 0;
+        return layer->MayGlint() ? layer->sr.sprite.Size().x * layer->sr.sprite.Size().y : 0;
     };
     AddGlints((*std::ranges::max_element(layers, {}, area))->sr);
 }

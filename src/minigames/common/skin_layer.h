@@ -18,6 +18,8 @@ class SkinLayer final : public Component {
         std::string hitSymbol;
         int order = 0;
         std::optional<DropShadow> shadow = DropShadow{};
+        // False for a layer whose glints would be lost, as under a mask.
+        bool mayGlint = true;
     };
 
     explicit SkinLayer(Def def);
@@ -25,6 +27,7 @@ class SkinLayer final : public Component {
     SpriteRenderer& sr;
 
     void Wear(const Sheet& skin);
+    bool MayGlint() const { return def_.mayGlint && object().Active(); }
     // The hit picture stays, whatever frame is asked for.
     void ChangeToSprite(int frame);
     // The animation events that show these frames one after another.
