@@ -13,7 +13,7 @@ void ForEachSpan(const Affine& placement, const Rect& clip, auto visit) {
     const Rect box = placement.Bounds({{0, 0}, {1, 1}}).Intersection(clip);
     if (box.Empty() || placement.Determinant() == 0) return;
     const Affine inverse = placement.Inverse();
-    const bool upright = placement.x.y == 0 && placement.y.x == 0;
+    const bool upright = placement.Upright();
     for (int y = FirstPixel(box.min.y); y < FirstPixel(box.max.y); ++y) {
         float left = box.min.x;
         float right = box.max.x;
@@ -40,7 +40,7 @@ class Sampler {
         const Vec2 size = quad.source.Size() * image_.Size();
         toImage_ = Affine::From(quad.source.min * image_.Size(), 0, size) * quad.placement.Inverse();
         const Affine& placement = quad.placement;
-        lifeSize_ = placement.x.y == 0 && placement.y.x == 0 && std::abs(placement.x.x - size.x) < 1 &&
+        lifeSize_ = placement.Upright() && std::abs(placement.x.x - size.x) < 1 &&
                     std::abs(placement.y.y - size.y) < 1;
         shift_ = glm::ivec2(glm::round(quad.source.min * image_.Size())) -
                  glm::ivec2(FirstPixel(placement.origin.x), FirstPixel(placement.origin.y));

@@ -1,6 +1,5 @@
 #include "prize/piece_display.h"
 
-#include "engine/art/prefetch.h"
 #include "prize/dispenser.h"
 #include "prize/gacha.h"
 
@@ -62,7 +61,7 @@ void PieceDisplay::Set(std::span<const Sprite> pieces, int owned) {
     skin.sprite = pieces[won_];
     for (size_t i = 0; i < slots_.size(); ++i) {
         slots_[i].renderer->sprite = pieces[i];
-        Prefetch(pieces[i]);
+        pieces[i].Prefetch();
         slots_[i].animator->SetBool("unlocked", i < won_);
     }
 }

@@ -1,6 +1,5 @@
 #include "prize/skin_display.h"
 
-#include "engine/art/prefetch.h"
 #include "prize/dispenser.h"
 #include "prize/gacha.h"
 
@@ -98,7 +97,7 @@ void SkinDisplay::SetCollection(const SkinSprites& skins, const SkinCopies& copi
         Slot& slot = slots_[i];
         slot.animator.Reset();
         slot.skin.sprite = skins[i];
-        Prefetch(skins[i]);
+        skins[i].Prefetch();
         slot.number.Show(copies[i]);
         if (copies[i] > 0) slot.animator.SetTrigger(copies[i] < kCopiesForMedal ? "unlocked" : "medal");
     }

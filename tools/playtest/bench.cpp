@@ -7,17 +7,17 @@
 
 #include "minigames/common/pattern.h"
 #include "playtest/arguments.h"
+#include "playtest/films.h"
 #include "playtest/machine.h"
 #include "playtest/session.h"
 #include "playtest/survey.h"
+#include "shell/pause_controller.h"
 
 namespace zomilo {
 namespace {
 
 constexpr glm::ivec2 kScreen{720, 1280};
 constexpr int kFrames = 600;
-// Drawing empties the processor's caches, so logic is timed in a stretch of its own.
-constexpr int kFramesBetweenDraws = 10;
 // Frames for which the buttons stay as they are.
 constexpr int kStretch = 12;
 // The prize machine is timed with every marble that it has in play.
@@ -53,8 +53,17 @@ void RasterizeAll(Session& session) {
     session.GetRenderer().Images().Finish();
 }
 
-// Returns the time that building and rasterising the scene took.
+// In milliseconds.
+struct Figures {
+    Tally logic;
+    Tally drawing;
+    double preparing = 0;
+    int latePictures = 0;
+};
+
+// Returns the time that preparing the scene took.
 double Open(Session& session, const std::string& scene) {
+    RasterizeAll(session);
     Object rehearsal(nullptr, {});
     const double loading = TimeOf([&] {
         Scenes::Get().Catalogue().at(scene)(rehearsal);
@@ -76,7 +85,25 @@ void Stir(Session& session, Generator& random, int frame) {
     session.Hold(Button::right, choice == 1);
 }
 
-std::string BenchScene(const std::string& scene) {
+// Drawing empties the processor's caches, so logic is timed in a stretch of its own. `goOn` is asked before each frame.
+void TimeLogic(Session& session, Figures& figures, const auto& goOn) {
+    for (int frame = 0; goOn(frame); ++frame) figures.logic.Add(TimeOf([&] { session.Step(); }));
+}
+
+void TimeDrawing(Session& session, Figures& figures, const auto& goOn) {
+    ImageStore& images = session.GetRenderer().Images();
+    const int waits = images.Waits();
+    session.Draw();
+    for (int frame = 0; goOn(frame); ++frame) {
+        session.Step();
+        // What earlier frames have asked for, as a window's background threads would.
+        images.Finish();
+        figures.drawing.Add(TimeOf([&] { session.Draw(); }));
+    }
+    figures.latePictures = images.Waits() - waits;
+}
+
+Figures BenchScene(const std::string& scene) {
     Session session({.screen = kScreen});
     Require(Scenes::Get().Catalogue().contains(scene), fmt::format("there is no scene \"{}\"", scene));
     Require(session.Boot(), "the game did not boot");
@@ -84,41 +111,57 @@ std::string BenchScene(const std::string& scene) {
     globalControl->storyLevel = 1;
     globalControl->marbles = kMaxMarbles;
     globalControl->mode = Mode::normal;
-    RasterizeAll(session);
-    const double preparing = Open(session, scene);
 
+    Figures figures;
+    figures.preparing = Open(session, scene);
     Generator random(1);
-    Tally logic;
-    Tally drawing;
-    for (int frame = 0; frame < kFrames; ++frame) {
+    const auto play = [&](int frame) {
         Stir(session, random, frame);
-        logic.Add(TimeOf([&] { session.Step(); }));
-    }
-    const int waits = session.GetRenderer().Images().Waits();
-    session.Draw();
-    for (int frame = 0; frame < kFrames; ++frame) {
-        Stir(session, random, frame);
-        session.Step();
-        if (frame % kFramesBetweenDraws != 0) continue;
-        // What earlier frames have asked for, as a window's background threads would.
-        session.GetRenderer().Images().Finish();
-        drawing.Add(TimeOf([&] { session.Draw(); }));
-    }
-    return fmt::format("{:10} {:7.3f} {:7.2f} {:8.1f} {:6.1f} {:9.0f} {:7}", scene, logic.Mean(), logic.worst,
-                       drawing.Mean(), drawing.worst, preparing, session.GetRenderer().Images().Waits() - waits);
+        return frame < kFrames;
+    };
+    TimeLogic(session, figures, play);
+    TimeDrawing(session, figures, play);
+    return figures;
+}
+
+// From its first frame to its last. Preparing it includes the machine, which a fight is shown over.
+Figures BenchFilm(const Screening& screening) {
+    const auto watch = [](int) { return pauseController->inCinematic; };
+    Figures figures;
+    TimeLogic(*StartFilm(screening, {.screen = kScreen}), figures, watch);
+    const std::unique_ptr<Session> session = StartFilm(screening, {.screen = kScreen});
+    figures.preparing = TimeOf([&] { RasterizeAll(*session); });
+    TimeDrawing(*session, figures, watch);
+    return figures;
+}
+
+void Report(const std::string& name, const Figures& figures, std::ostream& out) {
+    out << fmt::format("{:14} {:7.3f} {:7.2f} {:8.1f} {:6.1f} {:9.0f} {:7}", name, figures.logic.Mean(),
+                       figures.logic.worst, figures.drawing.Mean(), figures.drawing.worst, figures.preparing,
+                       figures.latePictures)
+        << std::endl;
 }
 
 }  // namespace
 
 void Bench(std::vector<std::string> scenes, std::ostream& out) {
+    const std::vector<Screening> screenings = AllScreenings();
     if (scenes.empty()) {
         scenes = MinigameScenes();
-        scenes.insert(scenes.end(), {"MMU", "SUR", "COL", "SET", "PCK", "Intro", "Ending1", "Ending2"});
+        scenes.insert(scenes.end(), {"MMU", "SUR", "COL", "SET", "PCK"});
+        for (const Screening& screening : screenings) {
+            if (scenes.back() != screening.scene) scenes.push_back(screening.scene);
+        }
     }
-    out << "              logic ms       drawing ms    prepare   late\n"
-           "scene         mean   worst     mean  worst        ms pictures"
+    out << "                  logic ms       drawing ms    prepare   late\n"
+           "scene             mean   worst     mean  worst        ms pictures"
         << std::endl;
-    for (const std::string& scene : scenes) out << BenchScene(scene) << std::endl;
+    for (const std::string& scene : scenes) {
+        for (const Screening& screening : screenings) {
+            if (screening.scene == scene) Report(screening.Name(), BenchFilm(screening), out);
+        }
+        if (std::ranges::count(screenings, scene, &Screening::scene) == 0) Report(scene, BenchScene(scene), out);
+    }
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "engine/art/picture.h"
-#include "engine/art/prefetch.h"
 #include "engine/art/sheet_file.h"
 #include "engine/log.h"
 
@@ -16,6 +15,12 @@ int picturesMade = 0;
 }  // namespace
 
 Rect Sprite::Bounds() const { return picture_ ? picture_->bounds : Rect{}; }
+
+void Sprite::Prefetch() const {
+    if (!picture_) return;
+    picture_->prefetch = true;
+    ++picturesMade;
+}
 
 Sprite Sheet::operator[](std::string_view symbol) const {
     std::string key = fmt::format("{}#{} {} {}", name_, symbol, skin_, onDemand_);
@@ -71,12 +76,6 @@ Sheet Sheet::OnDemand() const {
 std::vector<std::string> Sheet::Symbols() const { return SheetFile::Open(name_).Ids("symbol"); }
 
 std::vector<std::string> Sheet::Skins() const { return SheetFile::Open(name_).Ids("skin"); }
-
-void Prefetch(const Sprite& sprite) {
-    if (!sprite) return;
-    sprite.picture()->prefetch = true;
-    ++picturesMade;
-}
 
 std::vector<std::shared_ptr<Picture>> KnownPictures() {
     std::vector<std::shared_ptr<Picture>> known;

@@ -25,6 +25,8 @@ class Sprite {
     // In world units, around the pivot.
     Rect Bounds() const;
     Vec2 Size() const { return Bounds().Size(); }
+    // Has an on-demand sprite rasterised in the background, because it is going to be drawn within a few seconds.
+    void Prefetch() const;
     Picture* picture() const { return picture_.get(); }
 
   private:

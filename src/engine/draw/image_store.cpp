@@ -2,56 +2,47 @@
 
 #include <atomic>
 
+#include "engine/draw/packed_image.h"
+
 namespace zomilo {
 namespace {
 
-// Frames.
-constexpr int64_t kKeptUndrawn = 300;
+// Frames for which something is kept after it was last drawn, and between two sweeps.
+constexpr int64_t kUnpackedKept = 30;
+constexpr int64_t kOnDemandKept = 450;
+constexpr int64_t kSweepPeriod = 15;
 // An image is halved when it would be drawn this much smaller: a filter of two by two pixels would flicker beyond.
 constexpr float kMostShrinking = 1.7f;
 // Of the font's size.
 constexpr float kOutlineWidth = 0.09f;
-
-Image Halved(const Image& image) {
-    Image half((image.width + 1) / 2, (image.height + 1) / 2);
-    for (int y = 0; y < half.height; ++y) {
-        const uint32_t* top = image.Row(2 * y);
-        const uint32_t* bottom = image.Row(std::min(2 * y + 1, image.height - 1));
-        for (int x = 0; x < half.width; ++x) {
-            const int next = std::min(2 * x + 1, image.width - 1);
-            // Two channels at a time.
-            const auto mean = [&](int shift) {
-                const auto lanes = [shift](uint32_t pixel) { return pixel >> shift & 0x00ff00ff; };
-                const uint32_t sum = lanes(top[2 * x]) + lanes(top[next]) + lanes(bottom[2 * x]) + lanes(bottom[next]);
-                return (sum >> 2 & 0x00ff00ff) << shift;
-            };
-            half.Row(y)[x] = mean(0) | mean(8);
-        }
-    }
-    return half;
-}
 
 }  // namespace
 
 // Done by whichever thread gets to it first.
 struct RasterJob {
     Drawing drawing;
-    Image result;
+    std::vector<PackedImage> result;
     std::once_flag once;
     std::atomic<bool> done = false;
 
     void Run(const Rasterizer& rasterizer) {
         std::call_once(once, [&] {
-            result = rasterizer.Rasterize(drawing);
+            result = PackWithHalves(rasterizer.Rasterize(drawing));
             done = true;
         });
     }
 };
 
 struct PictureImage {
+    struct Level {
+        PackedImage packed;
+        std::optional<Image> unpacked{};
+        int64_t lastDrawn = 0;
+    };
+
     float pixelsPerUnit = 0;
-    // The image, then its halves as they are needed. They stay in use until the job for a new density is done.
-    std::deque<Image> levels;
+    // The image, then its halves. They stay in use until the job for a new density is done.
+    std::vector<Level> levels;
     std::shared_ptr<RasterJob> job;
     int64_t lastDrawn = 0;
 };
@@ -98,7 +89,7 @@ void ImageStore::Prepare(float pixelsPerUnit) {
     for (const auto& picture : KnownPictures()) {
         if (picture->onDemand && !std::exchange(picture->prefetch, false)) continue;
         Order(*picture);
-        picture->image->lastDrawn = frame_;
+        picture->image->lastDrawn = frame_ - 1;
     }
 }
 
@@ -118,25 +109,26 @@ void ImageStore::Finish() {
 void ImageStore::Collect(PictureImage& image) const {
     image.job->Run(rasterizer_);
     image.levels.clear();
-    image.levels.push_back(std::move(image.job->result));
+    for (PackedImage& packed : image.job->result) image.levels.push_back({std::move(packed)});
     image.job.reset();
 }
 
 const Image& ImageStore::ImageOf(Picture& picture, float pixelsPerUnit) {
     Order(picture);
     PictureImage& image = *picture.image;
-    image.lastDrawn = frame_;
-    if (image.job && (image.job->done || image.levels.empty() || threads_.empty())) {
+    // What has been handed out for this frame stays valid to its end.
+    const bool inUse = std::exchange(image.lastDrawn, frame_) == frame_;
+    if (image.job && (image.levels.empty() || (!inUse && (image.job->done || threads_.empty())))) {
         if (!image.job->done && !picture.onDemand) ++waits_;
         Collect(image);
     }
 
-    size_t level = 0;
-    const float drawnWidth = picture.bounds.Size().x * pixelsPerUnit;
-    for (; float(image.levels[level].width) > std::max(drawnWidth * kMostShrinking, 2.0f); ++level) {
-        if (level + 1 == image.levels.size()) image.levels.push_back(Halved(image.levels[level]));
-    }
-    return image.levels[level];
+    const float widest = picture.bounds.Size().x * pixelsPerUnit * kMostShrinking;
+    PictureImage::Level& level = *std::ranges::find_if(image.levels.begin(), image.levels.end() - 1,
+                                                       [widest](const auto& each) { return float(each.packed.Width()) <= widest; });
+    if (!level.unpacked) level.unpacked = level.packed.Unpack();
+    level.lastDrawn = frame_;
+    return *level.unpacked;
 }
 
 const Image& ImageStore::ImageOfText(const std::string& line, float size, bool outlined) {
@@ -149,11 +141,14 @@ const Image& ImageStore::ImageOfText(const std::string& line, float size, bool o
 }
 
 void ImageStore::EndFrame() {
-    if (++frame_ % kKeptUndrawn != 0) return;
-    const int64_t oldest = frame_ - kKeptUndrawn;
-    std::erase_if(texts_, [oldest](const auto& entry) { return entry.second.lastDrawn < oldest; });
+    if (++frame_ % kSweepPeriod != 0) return;
+    std::erase_if(texts_, [this](const auto& entry) { return frame_ - entry.second.lastDrawn > kOnDemandKept; });
     for (const auto& picture : KnownPictures()) {
-        if (picture->onDemand && picture->image && picture->image->lastDrawn < oldest) picture->image.reset();
+        if (!picture->image) continue;
+        for (PictureImage::Level& level : picture->image->levels) {
+            if (frame_ - level.lastDrawn > kUnpackedKept) level.unpacked.reset();
+        }
+        if (picture->onDemand && frame_ - picture->image->lastDrawn > kOnDemandKept) picture->image.reset();
     }
 }
 

@@ -14,7 +14,8 @@ namespace zomilo {
 
 struct RasterJob;
 
-// Keeps the pixels of every picture and line of text at the screen's density.
+// Keeps the pixels of every picture and line of text at the screen's density. Only the pictures that are in sight
+// are unpacked.
 class ImageStore {
   public:
     // Without background threads a picture is rasterised when it is first drawn, or by Finish.
@@ -31,7 +32,7 @@ class ImageStore {
     const Image& ImageOf(Picture& picture, float pixelsPerUnit);
     // `size` is the font's, in units.
     const Image& ImageOfText(const std::string& line, float size, bool outlined);
-    // Drops what was made on demand and has not been drawn for a while.
+    // Of what has not been drawn for a while, drops the unpacked pixels, and later all that was made on demand.
     void EndFrame();
 
     // How often a frame had to wait for a picture that is not on demand.

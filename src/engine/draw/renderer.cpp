@@ -1,5 +1,7 @@
 #include "engine/draw/renderer.h"
 
+#include <ranges>
+
 #include "engine/draw/camera.h"
 #include "engine/system/screen.h"
 
@@ -32,20 +34,47 @@ class Painter {
 
     // Planes are shown by the interface only: a camera does not see through another.
     void Paint(bool withPlanes) {
-        for (const DrawItem& item : snapshot_.Items()) {
-            if (item.kind == DrawItem::Kind::unseen || item.color.a == 0) continue;
-            if (item.kind == DrawItem::Kind::plane && !withPlanes) continue;
-            const Rect clip = ClipOf(item);
-            const Affine toPixels = toPixels_ * item.toWorld;
-            if (clip.Empty() || toPixels.Determinant() == 0 || !Reach(item, toPixels).Touches(clip)) continue;
-            SetMask(item.mask);
-            canvas_.SetClip(clip);
-            PaintItem(item, toPixels, clip);
+        const std::vector<Placed> inSight = InSight(withPlanes);
+        for (auto placed = inSight.rbegin(); placed != inSight.rend(); ++placed) {
+            SetMask(placed->item.mask);
+            canvas_.SetClip(placed->clip);
+            PaintItem(placed->item, placed->toPixels, placed->clip);
         }
         SetMask(0);
     }
 
   private:
+    struct Placed {
+        const DrawItem& item;
+        Affine toPixels;
+        Rect clip;
+    };
+
+    // Front to back, without what lies outside the view or wholly behind a solid rectangle.
+    std::vector<Placed> InSight(bool withPlanes) const {
+        std::vector<Placed> inSight;
+        std::vector<Rect> covers;
+        for (const DrawItem& item : std::views::reverse(snapshot_.Items())) {
+            if (item.kind == DrawItem::Kind::unseen || item.color.a == 0) continue;
+            if (item.kind == DrawItem::Kind::plane && !withPlanes) continue;
+            const Rect clip = ClipOf(item);
+            const Affine toPixels = toPixels_ * item.toWorld;
+            const Rect reach = Reach(item, toPixels).Intersection(clip);
+            if (reach.Empty() || toPixels.Determinant() == 0) continue;
+            if (std::ranges::any_of(covers, [&](const Rect& cover) { return cover.Holds(reach); })) continue;
+            if (Solid(item) && toPixels.Upright()) covers.push_back(reach);
+            inSight.push_back({item, toPixels, clip});
+        }
+        return inSight;
+    }
+
+    bool Solid(const DrawItem& item) const {
+        const DrawItem* fill = item.kind == DrawItem::Kind::plane  ? snapshot_.Find(item.link)
+                               : item.kind == DrawItem::Kind::fill ? &item
+                                                                   : nullptr;
+        return fill && !item.mask && TintOf(*fill).a == 255;
+    }
+
     Rect ClipOf(const DrawItem& item) const {
         Rect clip = area_;
         for (const DrawItem* frame = snapshot_.Find(item.clip); frame; frame = snapshot_.Find(frame->clip)) {
