@@ -55,7 +55,7 @@ struct Rect {
     bool Touches(const Rect& other) const {
         return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
     }
-        bool Holds(const Rect& other) const { return Intersection(other) == other; }
+    bool Holds(const Rect& other) const { return Intersection(other) == other; }
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     bool operator==(const Rect&) const = default;
 };
@@ -67,7 +67,7 @@ struct Affine {
     Vec2 origin{};
 
     static Affine From(Vec2 position, float degrees = 0, Vec2 scale = {1, 1});
-        bool Upright() const { return x.y == 0 && y.x == 0; }
+    bool Upright() const { return x.y == 0 && y.x == 0; }
     Vec2 Vector(Vec2 vector) const { return x * vector.x + y * vector.y; }
     Vec2 Point(Vec2 point) const { return origin + Vector(point); }
     Rect Bounds(const Rect& rect) const;

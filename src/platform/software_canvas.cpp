@@ -40,8 +40,7 @@ class Sampler {
         const Vec2 size = quad.source.Size() * image_.Size();
         toImage_ = Affine::From(quad.source.min * image_.Size(), 0, size) * quad.placement.Inverse();
         const Affine& placement = quad.placement;
-        lifeSize_ = placement.Upright() && std::abs(placement.x.x - size.x) < 1 &&
-                    std::abs(placement.y.y - size.y) < 1;
+        lifeSize_ = placement.Upright() && std::abs(placement.x.x - size.x) < 1 && std::abs(placement.y.y - size.y) < 1;
         shift_ = glm::ivec2(glm::round(quad.source.min * image_.Size())) -
                  glm::ivec2(FirstPixel(placement.origin.x), FirstPixel(placement.origin.y));
     }

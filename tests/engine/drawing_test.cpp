@@ -1,3 +1,4 @@
+#include "engine/draw/packed_image.h"
 #include "engine/draw/renderer.h"
 #include "engine/stage.h"
 #include "platform/sdl_rasterizer.h"
@@ -48,6 +49,27 @@ TEST_F(DrawingTest, SortsByOrderThenDepth) {
     red.order = -1;
     Frame();
     EXPECT_EQ(At({0, 0}), kBlue);
+}
+
+TEST_F(DrawingTest, OnlyASolidRectangleHidesWhatLiesWithinItsBounds) {
+    Spawn({.position = {1.2f, 1.2f}}).Add<Fill>({.size = {0.2f, 0.2f}, .color = kRed});
+    Fill& cover = Spawn({.z = -1}).Add<Fill>({.size = {2.8f, 2.8f}, .color = kBlue});
+    const auto corner = [&] { return Frame(), At({1.2f, 1.2f}); };
+    EXPECT_EQ(corner(), kBlue);
+    cover.color.a = 128;
+    EXPECT_NEAR(corner().r, 127, 2);
+    cover.color.a = 255;
+    cover.object().SetRotation(45);
+    EXPECT_EQ(corner(), kRed);
+}
+
+TEST(PackedImage, ComesBackAsItWasWithRunsOfAnyLength) {
+    Image image(401, 400);
+    for (const size_t place : {0, 1, 3, 70'000, 160'399}) image.pixels[place] = 0xff102030;
+    const std::vector<PackedImage> levels = PackWithHalves(image);
+    EXPECT_EQ(levels[0].Unpack().pixels, image.pixels);
+    EXPECT_EQ(levels[1].Unpack().Size(), Vec2(201, 200));
+    EXPECT_EQ(levels.back().Width(), 2);
 }
 
 TEST_F(DrawingTest, InterpolatesStepsButNotJumps) {

@@ -124,8 +124,9 @@ const Image& ImageStore::ImageOf(Picture& picture, float pixelsPerUnit) {
     }
 
     const float widest = picture.bounds.Size().x * pixelsPerUnit * kMostShrinking;
-    PictureImage::Level& level = *std::ranges::find_if(image.levels.begin(), image.levels.end() - 1,
-                                                       [widest](const auto& each) { return float(each.packed.Width()) <= widest; });
+    PictureImage::Level& level =
+        *std::ranges::find_if(image.levels.begin(), image.levels.end() - 1,
+                              [widest](const auto& each) { return float(each.packed.Width()) <= widest; });
     if (!level.unpacked) level.unpacked = level.packed.Unpack();
     level.lastDrawn = frame_;
     return *level.unpacked;
