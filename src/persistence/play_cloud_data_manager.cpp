@@ -106,23 +106,23 @@ void PlayCloudDataManager::UnlockAchievements() {
 void PlayCloudDataManager::ManageLocalSave(int saveFile, std::string data, int t_timesSaved) {
     if (abortCloud) return;
     if (dontUploadDefaultSave) savedDuringMerge_.insert(saveFile);
-    if (uploadSave || updateDefaultSave) return;
-    dataToUpload = std::move(data);
-    saveToUpload = saveFile;
-    timesSaved = t_timesSaved;
-    uploadSave = true;
+    savesToUpload[saveFile] = data;
+    QueueDefaultSlot(std::move(data), t_timesSaved);
 }
 
 void PlayCloudDataManager::UpdateDefaultSave(std::string data, int t_timesSaved) {
-    if (abortCloud || uploadSave || updateDefaultSave || dontUploadDefaultSave) return;
+    if (!abortCloud && !dontUploadDefaultSave) QueueDefaultSlot(std::move(data), t_timesSaved);
+}
+
+void PlayCloudDataManager::QueueDefaultSlot(std::string data, int t_timesSaved) {
     dataToUpload = std::move(data);
-    saveToUpload = kDefaultSlot;
     timesSaved = t_timesSaved;
     updateDefaultSave = true;
 }
 
 void PlayCloudDataManager::ClearQueue() {
-    uploadSave = updateDefaultSave = false;
+    savesToUpload.clear();
+    updateDefaultSave = false;
     startLoadAll = loadingAll = dontUploadDefaultSave = false;
     initialDataLoaded = defaultSaveLoaded;
 }
@@ -132,11 +132,10 @@ void PlayCloudDataManager::AdvanceQueue() {
         BeginMerge();
     } else if (loadingAll) {
         AdvanceMerge();
-    } else if (uploadSave) {
+    } else if (!savesToUpload.empty()) {
         log += "uploadSave-";
-        Save(saveToUpload, dataToUpload);
-        uploadSave = false;
-        updateDefaultSave = true;
+        auto upload = savesToUpload.extract(savesToUpload.begin());
+        Save(upload.key(), std::move(upload.mapped()));
     } else if (updateDefaultSave) {
         log += "updateDefaultSave-";
         Save(kDefaultSlot, DefaultSlotText(timesSaved, dataToUpload));

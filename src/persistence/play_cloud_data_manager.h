@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -37,9 +38,9 @@ class PlayCloudDataManager : public Component {
     // A trail of short tokens for the on-screen console.
     std::string log;
 
-    // Queues a profile's upload and after it the default slot's. Dropped while anything is queued.
+    // Queues a profile's upload and after it the default slot's. A text that still waits for its slot is replaced.
     void ManageLocalSave(int saveFile, std::string data, int t_timesSaved);
-    // Queues the default slot's upload alone. Dropped while anything is queued and during the merge.
+    // Queues the default slot's upload alone. Dropped during the merge.
     void UpdateDefaultSave(std::string data, int t_timesSaved);
     // Forgets the queued uploads and what is left of the merge. The operation in flight still ends.
     void ClearQueue();
@@ -68,6 +69,7 @@ class PlayCloudDataManager : public Component {
     void OnAuthenticated(bool success);
     void GoOffline(std::string_view token);
     bool SignedIn() const;
+    void QueueDefaultSlot(std::string data, int t_timesSaved);
     void AdvanceQueue();
     void EndOperation();
 
@@ -120,9 +122,10 @@ class PlayCloudDataManager : public Component {
     // The game can be played while the merge runs. What it saves meanwhile is newer than any slot.
     std::set<int> savedDuringMerge_;
 
-    bool uploadSave = false;
+    // The newest text of each profile that waits for its upload.
+    std::map<int, std::string> savesToUpload;
+    // The default slot goes last, for its counter vouches for the others.
     bool updateDefaultSave = false;
-    int saveToUpload = 0;
     std::string dataToUpload;
     int timesSaved = 0;
 };

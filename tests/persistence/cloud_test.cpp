@@ -108,8 +108,6 @@ TEST_F(Cloud, ASaveGoesToItsSlotAndThenToTheDefaultSlot) {
     globalControl->jackpots = 7;
     globalControl->SaveData();
     const std::string text = ReadFile(device.SaveFile(2));
-    globalControl->jackpots = 8;
-    globalControl->SaveData();  // Meets a full queue.
     device.Settle();
     EXPECT_EQ(ReadFile(Slot(2)), text);
     EXPECT_EQ(ReadFile(Slot(0)), "1-timesSaved-" + text);
@@ -117,6 +115,29 @@ TEST_F(Cloud, ASaveGoesToItsSlotAndThenToTheDefaultSlot) {
     globalControl->LoadData();
     EXPECT_TRUE(exists(folder.Path() / "achievements/_111"));
     EXPECT_FALSE(exists(folder.Path() / "achievements/_222"));
+}
+
+TEST_F(Cloud, WhatIsSavedDuringASlowUploadFollowsIt) {
+    FillCloud();
+    device.Start();
+    Arrange(0, 1, 5);
+    globalControl->SaveData();
+    device->Wait(2);
+
+    globalControl->ResetData();
+    device.Switch(2);
+    for (const int jackpots : {7, 8}) {
+        globalControl->jackpots = jackpots;
+        globalControl->SaveData();
+    }
+    device.Switch(3);
+    saveLoadManager->UpdateDefaultSaveAndroidCloud(3);
+    device.Settle();
+
+    EXPECT_EQ(JackpotsIn(Slot(4)), 0);
+    EXPECT_EQ(JackpotsIn(Slot(2)), 8);
+    EXPECT_EQ(ReadFile(Slot(0)), "123-timesSaved-" + ReadFile(device.SaveFile(3)));
+    EXPECT_EQ(log.Count("zmo- GooglepLay saveToCloud"), 4) << "only the newest text of a slot is sent";
 }
 
 TEST_F(Cloud, ANewerCloudIsMergedAndItsGapsAreFilled) {
