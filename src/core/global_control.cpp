@@ -179,13 +179,19 @@ void GlobalControl::SaveData() {
 
 void GlobalControl::ResetData() {
     ResetAchievements();
-    remainingPrizes = 0;
+    DropLeftovers();
     if (saveLoadManager->ResetSave(profile)) savingIconsController->ShowAndHideSaving();
 }
 
 void GlobalControl::AcceptProfile(int originalProfile) {
     justUnlockedMinigames.clear();
-    if (profile != originalProfile) remainingPrizes = 0;
+    if (profile != originalProfile) DropLeftovers();
+}
+
+// What a profile has won but its file does not hold must not pass to another.
+void GlobalControl::DropLeftovers() {
+    remainingPrizes = alternateMarbles = 0;
+    lastUnlockedSkins = PerMinigame<int>(-1);
 }
 
 // ---- Play time and focus

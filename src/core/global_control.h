@@ -132,6 +132,7 @@ class GlobalControl : public Component, public Progress, public BuildFlags {
 
     GameLevel* CurrentLevel();
     void Award(bool& achievement);
+    void DropLeftovers();
     void PauseWhenTransitionEnds();
 
     int profile = 0;

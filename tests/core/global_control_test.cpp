@@ -75,24 +75,27 @@ TEST_F(GameState, NothingPassesFromOneProfileToAnother) {
     const Progress fresh = state;
     state.storyLevel = 2;
     state.UnlockAllCheat();
-    state.remainingPrizes = 5;
+    const auto leaveSomething = [&] { state.remainingPrizes = state.alternateMarbles = state.lastUnlockedSkins["MTO"] = 5; };
+    const auto left = [&] { return std::array{state.remainingPrizes, state.alternateMarbles, state.lastUnlockedSkins["MTO"]}; };
+    constexpr std::array kNothing{0, 0, -1};
+    leaveSomething();
 
     Load(2);
     EXPECT_EQ(static_cast<const Progress&>(state), fresh);
     Load(1);
     state.AcceptProfile(1);
-    EXPECT_EQ(state.remainingPrizes, 5) << "browsing is no change";
+    EXPECT_EQ(left(), (std::array{5, 5, 5})) << "browsing is no change";
     EXPECT_TRUE(state.AreAllMinigamesUnlocked());
 
     state.ResetData();
     state.LoadData();
     EXPECT_EQ(static_cast<const Progress&>(state), fresh);
-    EXPECT_EQ(state.remainingPrizes, 0);
+    EXPECT_EQ(left(), kNothing);
 
-    state.remainingPrizes = 5;
+    leaveSomething();
     Load(2);
     state.AcceptProfile(1);
-    EXPECT_EQ(state.remainingPrizes, 0);
+    EXPECT_EQ(left(), kNothing);
 }
 
 TEST_F(GameState, ProgressSavesEachAchievementOnce) {
