@@ -51,6 +51,19 @@ TEST_F(Profiles, ThePageSavesFirstAndShowsThePlayTime) {
     EXPECT_EQ(board.progressNumbers.Text(), fmt::format("{:03}", globalControl->CompletionPercent()));
 }
 
+TEST_F(Profiles, LookingAtTheBlankOfADamagedFileLeavesItsCloudCopyAlone) {
+    Start();
+    globalControl->SaveData();
+    session->Wait(1);
+    const std::string copy = Contents(Cloud() / SlotName(1));
+    ASSERT_NE(copy, "");
+    std::filesystem::resize_file(SaveFile(1), 100);
+    Restart();
+    ASSERT_EQ(globalControl->storyLevel, 0);
+    player->Choose({MainMenu::kSettings, SETController::kProfile});
+    EXPECT_TRUE(Contents(Cloud() / SlotName(1)) == copy);
+}
+
 TEST_F(Profiles, ASwitchLastsAndACancelledOneDoesNot) {
     OpenPageOfSecondProfile();
     player->Choose({Page::kChoose});

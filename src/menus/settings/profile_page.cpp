@@ -43,8 +43,9 @@ SET_ProfileController::SET_ProfileController(MenuScreen& hub)
 }
 
 void SET_ProfileController::Initialize(bool comingBack) {
-    // The board reads the file, which would drop what has not been saved.
-    if (!comingBack) globalControl->SaveData();
+    // The board reads the file, which would drop what has not been saved. A profile that was never started has
+    // nothing to lose, and may stand in for a damaged file whose copy in the cloud a save would replace.
+    if (!comingBack && !globalControl->unlockedMinigames.empty()) globalControl->SaveData();
     board.UpdateProfile();
     wheelController.ChangeSelectionAuto(kChoose);
     ResetDeleteIcon();
