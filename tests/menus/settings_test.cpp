@@ -23,6 +23,18 @@ class Settings : public MenuTest {
         return picker.xNumbers.digits.Text() + 'x' + picker.yNumbers.digits.Text();
     }
 
+    // As "-+".
+    static std::string SignsOf(const NumberWheelController& wheel) {
+        std::string signs;
+        for (const auto& child : wheel.object().Children()) {
+            const SpriteRenderer* picture = child->Find<SpriteRenderer>();
+            if (!picture || !child->Active()) continue;
+            if (picture->sprite == kShellIcons["minus"]) signs += '-';
+            if (picture->sprite == kShellIcons["plus"]) signs += '+';
+        }
+        return signs;
+    }
+
     void OpenMusicVolume() {
         Start();
         player->Choose({MainMenu::kSettings, Hub::kVolume, Volumes::kMusic});
@@ -131,6 +143,15 @@ TEST_F(Settings, TheScreensChoicesActAtOnceAndAreRemembered) {
     EXPECT_EQ(session->GetDisplay().size, glm::ivec2(1280, 720));
     EXPECT_FALSE(Screen::Get().Fullscreen());
     EXPECT_FALSE(buttonLeftController->buttonEnabled);
+}
+
+TEST_F(Settings, TheSignHiddenAtTheLargestSizeIsBackForAVolume) {
+    OpenScreenMenu();
+    player->Accept();
+    EXPECT_EQ(SignsOf(Find<SET_ScreenResolutionController>().numberWheelController), "-");
+    player->Cancel();
+    player->Choose({ScreenMenu::kBack, Hub::kVolume, Volumes::kMusic});
+    EXPECT_EQ(SignsOf(Find<SET_MusicVolumeController>().numberWheelController), "-+");
 }
 
 TEST_F(Settings, TheScreenMenusFollowAWindowThatChangesByOtherMeans) {
