@@ -75,8 +75,12 @@ TEST_F(GameState, NothingPassesFromOneProfileToAnother) {
     const Progress fresh = state;
     state.storyLevel = 2;
     state.UnlockAllCheat();
-    const auto leaveSomething = [&] { state.remainingPrizes = state.alternateMarbles = state.lastUnlockedSkins["MTO"] = 5; };
-    const auto left = [&] { return std::array{state.remainingPrizes, state.alternateMarbles, state.lastUnlockedSkins["MTO"]}; };
+    const auto leaveSomething = [&] {
+        state.remainingPrizes = state.alternateMarbles = state.lastUnlockedSkins["MTO"] = 5;
+    };
+    const auto left = [&] {
+        return std::array{state.remainingPrizes, state.alternateMarbles, state.lastUnlockedSkins["MTO"]};
+    };
     constexpr std::array kNothing{0, 0, -1};
     leaveSomething();
 

@@ -20,13 +20,11 @@ COL_IndividualSkinsController::COL_IndividualSkinsController(MenuScreen& skinsPa
       titleIconOverlaySR(SpawnTitle(content, "SKINS", {}, tone::kPink)),
       copies_(SpawnPicture(content, kMenuBoards["short-plate"], {-kSideX, kSwitchY}).object()),
       number_(SpawnDigits(copies_, {.position = {0.2f, 0}, .scale = 0.5f, .shadow = {}})),
-      medalGO(SpawnPicture(content, kMenuBoards["medal"], {kSideX, kSwitchY + 0.15f}, 0.8f).object()) {
+      medalGO(SpawnMedal(content, {kSideX, kSwitchY + 0.15f}, 0.8f)) {
     SpawnBackground(content, kSkinsBackground);
-    SpawnSprite(content, {.sprite = kMenuBoards["spotlight"], .order = kMenuRaysOrder},
+    SpawnSprite(content, {.sprite = kMenuBoards["spotlight"], .order = kMenuRaysOrder + 1},
                 wheelController.object().LocalPosition());
     SpawnPicture(copies_, kMenuBoards["times"], {-0.25f, 0.06f}, 0.5f);
-    AddSway(medalGO, 10);
-    SpawnSparkles(medalGO, {}, {1.4f, 1.4f}, 2);
 
     wheelController.entries.resize(kSkinCount);
     wheelController.entries.push_back(DiscEntry(kShellIcons["collection"], tone::kOrange));

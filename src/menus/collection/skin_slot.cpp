@@ -15,9 +15,6 @@ constexpr float kPortraitRoom = 1.95f;
 constexpr Vec2 kCopiesPosition{0.62f, -0.62f};
 constexpr Vec2 kMarkPosition{-0.68f, -0.68f};
 
-// Not worn and worn.
-constexpr std::array enabledColors{tone::kRed, tone::kGreen};
-
 Object& SpawnTile(Object& page, Vec2 position, int skin) {
     const bool golden = skin == kGoldenSkin;
     Object& tile = SpawnPicture(page, kMenuBoards[golden ? "golden-slot" : "slot"], position, kSlotScale).object();

@@ -7,7 +7,6 @@ namespace {
 
 constexpr float kListWheelY = 0.6f;
 constexpr float kSwitchScale = 0.9f;
-constexpr std::array enabledColors{tone::kRed, tone::kGreen};
 
 }  // namespace
 

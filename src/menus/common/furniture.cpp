@@ -110,4 +110,11 @@ ParticleSystem& SpawnSparkles(Object& parent, Vec2 position, Vec2 area, float ra
         });
 }
 
+Object& SpawnMedal(Object& parent, Vec2 position, float scale) {
+    Object& medal = SpawnPicture(parent, kMenuBoards["medal"], position, scale).object();
+    AddSway(medal, 10);
+    SpawnSparkles(medal, {}, {1.4f, 1.4f}, 2);
+    return medal;
+}
+
 }  // namespace zomilo

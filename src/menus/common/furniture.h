@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,12 @@ inline constexpr Color kPink = Color::Hex(0xff8ad0);
 inline constexpr Color kPale = Color::Hex(0xd9dcf2);
 }  // namespace tone
 
+// Of what is switched off and on.
+inline constexpr std::array enabledColors{tone::kRed, tone::kGreen};
+
 // Where a screen has nothing but a wheel and its caption.
-inline constexpr float kWheelY = 0.35f;
-inline constexpr float kCaptionY = -2.05f;
+inline constexpr float kWheelY = 0.5f;
+inline constexpr float kCaptionY = -1.8f;
 // Where it needs the room: the caption stands on the floor.
 inline constexpr float kLowCaptionY = -3.15f;
 
@@ -71,5 +75,7 @@ void SpawnBackground(Object& parent, Color color);
 void AddSway(Object& object, float degrees);
 // Twinkling stars in a box around that position. At a rate of 0 they come in one burst, on Play.
 ParticleSystem& SpawnSparkles(Object& parent, Vec2 position, Vec2 area, float rate);
+// It sways and twinkles.
+Object& SpawnMedal(Object& parent, Vec2 position, float scale);
 
 }  // namespace zomilo

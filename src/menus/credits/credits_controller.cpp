@@ -1,6 +1,7 @@
 #include "menus/credits/credits_controller.h"
 
 #include "core/global_control.h"
+#include "menus/common/furniture.h"
 
 namespace zomilo {
 namespace {
@@ -13,6 +14,7 @@ constexpr int kAcceptsToReveal = 3;
 constexpr float kIconY = 1.2f;
 constexpr float kIconSpacing = 2.1f;
 constexpr float kIconScale = 0.8f;
+constexpr float kIconSway = 5;
 constexpr float kLogoScale = 0.7f;
 constexpr Vec2 kTextPosition{0, -0.98f};
 constexpr float kTextSize = 0.52f;
@@ -57,10 +59,7 @@ TextLabel& MakeText(Object& card, int order) {
 
 SpriteRenderer& MakeIcon(Object& card, float x, int order) {
     Object& icon = card.Spawn({.name = "Icon", .position = {x, kIconY}, .z = -0.1f, .scale = Vec2(kIconScale)});
-    const float lean = x == 0 ? 5.0f : -5.0f;
-    AddClip(icon, {.length = 2,
-                   .loop = true,
-                   .tracks = {track::Rotation(icon, {{0, -lean}, {1, lean, Ease::inOut}, {2, -lean, Ease::inOut}})}});
+    AddSway(icon, x == 0 ? kIconSway : -kIconSway);
     return icon.Add<SpriteRenderer>({.order = order, .shadow = kShadowOnCard});
 }
 

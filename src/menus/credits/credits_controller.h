@@ -13,9 +13,6 @@ namespace zomilo {
 // settings turn the pages by hand (SET_CreditsScreen), the first ending by a timer.
 class SET_CreditsController final : public Component {
   public:
-    // In world units.
-    static constexpr Vec2 kCardSize{7.25f, 4.875f};
-
     explicit SET_CreditsController(int order = 0);
 
     std::vector<std::string> credits;

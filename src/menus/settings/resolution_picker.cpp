@@ -7,7 +7,7 @@ namespace zomilo {
 namespace {
 
 constexpr Vec2 kPickerPosition{0, 0.5f};
-constexpr float kBoardScale = 0.92f;
+constexpr float kBoardScale = 0.87f;
 // On the board. The figures end at one x.
 constexpr float kFigureEnd = 1.62f;
 constexpr float kWidthY = 0.5f;

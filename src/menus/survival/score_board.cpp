@@ -23,19 +23,13 @@ constexpr float kMarblesDelay = 0.5f;
 constexpr Vec2 kRecordPosition{-1.95f, -1.95f};
 constexpr Vec2 kLastScorePosition{1.95f, -1.95f};
 // On the record's plate.
-constexpr Vec2 kMedalPosition{-1.45f, 1.05f};
+constexpr Vec2 kMedalPosition{-1.05f, 1.2f};
+constexpr float kMedalScale = 0.62f;
 constexpr Vec2 kStockPosition{0, -3.38f};
 
 Scores& ScoresOf(std::string_view minigame) {
     if (minigame == kMix) return globalControl->MIXscores;
     return minigame == kMax ? globalControl->MAXscores : globalControl->minigamesScores[minigame];
-}
-
-Object& SpawnMedal(Object& plate) {
-    Object& medal = SpawnPicture(plate, kMenuBoards["medal"], kMedalPosition, 0.7f).object();
-    AddSway(medal, 10);
-    SpawnSparkles(medal, {}, {1.4f, 1.4f}, 2);
-    return medal;
 }
 
 DigitRow& SpawnStock(Object& parent) {
@@ -49,7 +43,7 @@ DigitRow& SpawnStock(Object& parent) {
 SUR_ScoresController::SUR_ScoresController()
     : record(object(), {kRecordPosition, "Record", kMenuBoards["trophy"], tone::kYellow}),
       lastScore(object(), {kLastScorePosition, "Last run", kMenuBoards["flag"], kWhite}),
-      medal(SpawnMedal(record.object)),
+      medal(SpawnMedal(record.object, kMedalPosition, kMedalScale)),
       marblesCounter(SpawnStock(object())),
       sparkles_(SpawnSparkles(object(), kRecordPosition, {2.5f, 0.8f}, 0)) {}
 
