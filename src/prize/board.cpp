@@ -12,8 +12,7 @@ namespace {
 
 using namespace prize;
 
-// A visit needs one of the four, and first draws it behind the curtain.
-const Sheet kBoardArt = Sheet{"prize/boards"}.OnDemand();
+const Sheet kBoardArt{"prize/boards"};
 const Sound changeBoardSound = MachineSound("change-board");
 
 constexpr int pooledAmount = 50;
@@ -49,12 +48,8 @@ PCK_PinController& MakePin(Object& parent) {
     return pin.Add<PCK_PinController>();
 }
 
-std::vector<Sprite> Playfields() {
-    std::vector<Sprite> playfields;
-    for (int design = 1; design <= kBoardDesignCount; ++design) {
-        playfields.push_back(kBoardArt[fmt::format("board-{}", design)]);
-    }
-    return playfields;
+Sprite PlayfieldOf(int design) {
+    return kBoardArt[fmt::format("board-{}", design >= 1 && design <= kBoardDesignCount ? design : 1)];
 }
 
 }  // namespace
@@ -62,8 +57,7 @@ std::vector<Sprite> Playfields() {
 PCK_PinController::PCK_PinController() : animator(AddPinAnimator(object())) {}
 
 PCK_BoardCreator::PCK_BoardCreator()
-    : playfields_(Playfields()),
-      playfield_(SpawnSprite(object(), {.sprite = playfields_.front(), .order = kPlayfield})),
+    : playfield_(SpawnSprite(object(), {.order = kPlayfield})),
       pins(object(), pooledAmount, MakePin) {}
 
 void PCK_BoardCreator::Awake() { PCK_boardCreator = this; }
@@ -86,7 +80,8 @@ void PCK_BoardCreator::ManageChangeDesign() {
 
 void PCK_BoardCreator::CreateBoard() {
     const int design = globalControl->pachinkoDesign;
-    playfield_.sprite = playfields_[design >= 1 && design <= kBoardDesignCount ? design - 1 : 0];
+    // Only now is it known which of the four the visit needs. The curtain is still closed.
+    playfield_.sprite = PlayfieldOf(design);
     for (Vec2 position : GetBoardDesign(design).pins) SpawnPin(position);
     PlaceHole(changingDesign);
     Invoke(kSoundDelay, &PCK_BoardCreator::PlayChangeBoardSound);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/runtime.h"
 
 namespace zomilo {
@@ -43,7 +41,6 @@ class PCK_BoardCreator final : public Component {
     void Update() override;
 
   private:
-    std::vector<Sprite> playfields_;
     SpriteRenderer& playfield_;
     Pool<PCK_PinController> pins;
     bool boardCreated = false;
