@@ -53,12 +53,12 @@ Animator& PCK_UnlocksController::AddBoardAnimator(Object& board) {
                    {.name = "up",
                     .length = kSlideSeconds,
                     .tracks = {track::Y(board, {{0, 0}, {kSlideSeconds, kBoardRaisedY, Ease::in}})},
-                    .events = {{0, [this] { gacha_.PlayMovement(); }}, {kSlideSeconds, [this] { NextPrize(); }}}},
+                    .events = {{0, [this] { gacha_.PlayMovement(); }}, {kSlideSeconds, [this] { EndShowingDispenser(); }}}},
                    {.name = "down",
                     .length = kSlideSeconds,
                     .tracks = {track::Y(board, {{0, kBoardRaisedY}, {kSlideSeconds, 0, Ease::out}}),
                                track::Active(room_, {{0, true}, {kSlideSeconds, false}})},
-                    .events = {{kSlideSeconds, [] { PCK_controller->EndJackpot(); }}}}},
+                    .events = {{kSlideSeconds, [this] { EndHidingDispenser(); }}}}},
         .transitions = {{.to = "up", .trigger = "up"}, {.to = "down", .trigger = "down"}},
     });
 }
@@ -119,6 +119,8 @@ void PCK_UnlocksController::HideDispenser() {
     boardContainer.SetTrigger("down");
     if (!noSkinsLeft) PlayBackToPachinko();
 }
+
+void PCK_UnlocksController::EndHidingDispenser() { PCK_controller->EndJackpot(); }
 
 // ---- Pieces
 

@@ -19,9 +19,11 @@ class PCK_UnlocksController final : public Component, public PrizeChoice {
     const Prize& CurrentPrize() const { return prize_; }
 
     void ShowDispenser();
+    void EndShowingDispenser() { NextPrize(); }
     void NextPrize();
     void PrizeEnded();
     void HideDispenser();
+    void EndHidingDispenser();
 
     // The displays' clips call these.
     void UpdateCollectionPieces();

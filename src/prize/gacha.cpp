@@ -73,7 +73,7 @@ PCK_DispenserNumberController::PCK_DispenserNumberController()
                       .length = kScrollSeconds,
                       .next = "idle",
                       .tracks = {track::Y(strip_, {{0, 0}, {kScrollSeconds, -kWindowSize.y, Ease::outBack}})},
-                      .events = {{kScrollSeconds, [this] { dispenserNumber_n0.sprite = dispenserNumber_n1.sprite; }}}}},
+                      .events = {{kScrollSeconds, [this] { DispenserNumberChangeEnd(); }}}}},
           .transitions = {{.to = "lower", .trigger = "lower"}},
       })) {
     object().Add<SpriteMask>({.size = kWindowSize});

@@ -15,6 +15,7 @@ class PCK_DispenserNumberController final : public Component {
     void Show(int count) { dispenserNumber_n0.sprite = slotNumberSprites.at(size_t(count)); }
     // Scrolls from that count to the one below.
     void Lower(int count);
+    void DispenserNumberChangeEnd() { dispenserNumber_n0.sprite = dispenserNumber_n1.sprite; }
 
   private:
     const std::vector<Sprite> slotNumberSprites;

@@ -64,7 +64,7 @@ Animator& AddSlotAnimator(SpriteRenderer& card, SpriteRenderer& skin, Object& nu
 SkinDisplay::Slot::Slot(Object& shelf, int index)
     : card(SpawnSprite(shelf, {.sprite = kDispenserArt["skin-slot"], .order = kPrizes},
                        {float(index - kSkinCount / 2) * kSlotPitch, 0})),
-      skin(SpawnSprite(card.object(), {.order = kPrizes}, {0, 0.19f})),
+      skin(SpawnSprite(card.object(), {.order = kPrizes, .shadow = DropShadow{}}, {0, 0.19f})),
       number(card.object(), SmallDigits(1, {0, -0.42f})),
       animator(AddSlotAnimator(card, skin, number.object())) {}
 
