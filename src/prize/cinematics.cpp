@@ -28,8 +28,7 @@ constexpr float kReturnSeconds = 0.25f;
 constexpr float kPlateHiddenY = 4.8f;
 constexpr float kPlateY = 3.45f;
 constexpr float kPlateScale = 0.55f;
-constexpr float kFinalY = 2.95f;
-constexpr float kFinalScale = 1.05f;
+constexpr float kFinalScale = 1.8f;
 constexpr float kNumberSpacing = 1.1875f;
 constexpr float kNumberScale = 0.85f;
 
@@ -53,27 +52,42 @@ PCK_CinematicNumbersController::PCK_CinematicNumbersController()
           SpawnSprite(object(), {.sprite = kReelArt["film-plate"], .order = kOrder, .shadow = DropShadow{}}).object()),
       numberLeft(AddToPlate(plate_, {}, -kNumberSpacing)),
       numberMiddle(AddToPlate(plate_, {}, 0)),
-      numberRight(AddToPlate(plate_, {}, kNumberSpacing)) {
-    Object& cover = AddToPlate(plate_, kReelArt["question"], 0).object();
-    Object& middle = numberMiddle.object();
-    constexpr float kReveal = 0.25f;
+      numberRight(AddToPlate(plate_, {}, kNumberSpacing)),
+      cover_(AddToPlate(plate_, kReelArt["question"], 0).object()) {
     object().Add<Animator>({
-        .states = {{.name = "hidden", .tracks = {track::Active(plate_, {{0, false}})}},
-                   {.name = "show",
-                    .length = 0.4f,
-                    .tracks = {track::Active(plate_, {{0, true}}), track::Active(cover, {{0, true}}),
-                               track::Active(middle, {{0, false}}), track::Size(plate_, {{0, kPlateScale}}),
-                               track::Y(plate_, {{0, kPlateHiddenY}, {0.4f, kPlateY, Ease::outBack}})}},
-                   {.name = "finalNumber",
-                    .length = 0.6f,
-                    .tracks = {track::Size(plate_, {{0, kPlateScale}, {kReveal, kFinalScale, Ease::outBack}}),
-                               track::Y(plate_, {{0, kPlateY}, {kReveal, kFinalY, Ease::out}}),
-                               track::Active(cover, {{0, true}, {kReveal, false}}),
-                               track::Active(middle, {{0, false}, {kReveal, true}}),
-                               track::Size(middle, {{kReveal, 1.8f}, {0.6f, kNumberScale, Ease::outBounce}})},
-                    .events = {{kReveal, [this] { PlayResultSound(); }}}}},
+        .states = {{.name = "hidden", .tracks = {track::Active(plate_, {{0, false}})}}, Show(), FinalNumber()},
         .transitions = {{.to = "show", .trigger = "show"}, {.to = "finalNumber", .trigger = "finalNumber"}},
     });
+}
+
+Animator::State PCK_CinematicNumbersController::Show() {
+    constexpr float kSeconds = 0.4f;
+    return {.name = "show",
+            .length = kSeconds,
+            .tracks = {track::Active(plate_, {{0, true}}), track::Size(plate_, {{0, kPlateScale}}),
+                       track::Y(plate_, {{0, kPlateHiddenY}, {kSeconds, kPlateY, Ease::outBack}}),
+                       track::Active(cover_, {{0, true}}), track::Size(cover_, {{0, kNumberScale}}),
+                       track::Active(numberMiddle.object(), {{0, false}})}};
+}
+
+// The question mark shrinks away, and the number slams down in its place.
+Animator::State PCK_CinematicNumbersController::FinalNumber() {
+    constexpr float kArrived = 0.3f;
+    constexpr float kSettled = kRevealSeconds + 0.35f;
+    constexpr float kLeaving = kFinalSeconds - 0.25f;
+    Object& middle = numberMiddle.object();
+    return {.name = "finalNumber",
+            .length = kFinalSeconds,
+            .next = "hidden",
+            .tracks = {track::Y(plate_, {{0, kPlateY}, {kArrived, 0, Ease::out}}),
+                       track::Size(plate_, {{0, kPlateScale},
+                                            {kArrived, kFinalScale, Ease::outBack},
+                                            {kLeaving, kFinalScale},
+                                            {kFinalSeconds, 0, Ease::inBack}}),
+                       track::Size(cover_, {{kArrived, kNumberScale}, {kRevealSeconds, 0, Ease::inBack}}),
+                       track::Active(middle, {{0, false}, {kRevealSeconds, true}}),
+                       track::Size(middle, {{kRevealSeconds, 1.8f}, {kSettled, kNumberScale, Ease::outBounce}})},
+            .events = {{kRevealSeconds, [this] { PlayResultSound(); }}}};
 }
 
 void PCK_CinematicNumbersController::Awake() { PCK_cinematicNumbersController = this; }

@@ -12,11 +12,15 @@ namespace zomilo {
 inline constexpr Vec2 kFightFilmCenter{0, 40};
 
 // The three numbers that hang over a fight film, on the object "CinematicNumbers" at kFightFilmCenter. The trigger
-// "show" of its animator brings them in with the middle one covered, and "finalNumber" uncovers it.
+// "show" of its animator brings them in with the middle one covered, and "finalNumber" takes them to the
+// middle of the picture and uncovers it.
 class PCK_CinematicNumbersController final : public Component {
   public:
     // In front of whatever a film draws below it.
     static constexpr int kOrder = 100000;
+    // Seconds from "finalNumber" until the middle number is uncovered, and until the display has gone.
+    static constexpr float kRevealSeconds = 0.5f;
+    static constexpr float kFinalSeconds = 1.7f;
 
     PCK_CinematicNumbersController();
 
@@ -27,10 +31,14 @@ class PCK_CinematicNumbersController final : public Component {
     void Awake() override;
 
   private:
+    Animator::State Show();
+    Animator::State FinalNumber();
+
     Object& plate_;
     SpriteRenderer& numberLeft;
     SpriteRenderer& numberMiddle;
     SpriteRenderer& numberRight;
+    Object& cover_;
 };
 
 inline Ref<PCK_CinematicNumbersController> PCK_cinematicNumbersController;

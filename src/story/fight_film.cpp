@@ -9,9 +9,44 @@
 namespace zomilo::film {
 namespace {
 
-// The fade is white from this time on, and stays so while the machine's display shows the final number.
-constexpr double kFadeSeconds = 0.35;
-constexpr double kEndFadeSeconds = 1.1;
+// Seconds into the ending, which keeps time with the machine's display.
+constexpr double kCovered = 0.25;
+constexpr double kReveal = PCK_CinematicNumbersController::kRevealSeconds;
+constexpr double kEndSeconds = PCK_CinematicNumbersController::kFinalSeconds;
+constexpr double kWhitens = kEndSeconds - 0.25;
+
+constexpr Palette kSuspense{Color::Hex(0x2a2070), Color::Hex(0x4a3aa8)};
+constexpr Color kRain = Color::Hex(0x7f8fe0);
+
+// What lies behind the final number: the picture goes dark, and then the sun comes out or the rain comes down.
+Panel& Verdict(Film& film) {
+    constexpr int kSparkles = 16;
+    Panel& panel = film.AddPanel("verdict", Panel::Kind::overlay);
+    Take lost = panel.Open(kEndSeconds);
+    panel.set.Flood(kSuspense.base);
+    lost(FocusLines(lost, panel.set, kSuspense.light)).At(kReveal).Hide();
+    lost(panel.set).Fade(0).Fade(1, kCovered);
+    Take won = lost;
+
+    lost(Streaks(lost, panel.set, kRain, {.turn = -78, .hidden = true})).At(kReveal).Show();
+    for (const double x : {-40, 40, 0}) {
+        RainCloud(lost, panel.set.Group({.at = {x, x == 0 ? -41 : -47}, .scale = 1.5}), kReveal, {});
+    }
+    panel.Add("lost", lost.Shake(kReveal, 2, 0.3));
+
+    const Prop glory = panel.set.Group({.hidden = true});
+    Sunburst(won, glory, kTriumph);
+    won(glory).At(kReveal).Show();
+    Ripple(won, glory, kReveal, {}, 5);
+    for (int i = 0; i < kSparkles; ++i) {
+        const bool near = i % 2 == 0;
+        const Vec2 away = Heading(360.0f * float(i) / kSparkles) * (near ? 48.0f : 64.0f);
+        won(glory.Add(kProps["sparkle"], {.scale = near ? 1.4 : 0.9})).At(kReveal).Move(away, 0.7, Ease::out).Spin(200);
+    }
+    won(Confetti(panel.set)).At(kReveal).Show();
+    panel.Add("won", won.Flash(kReveal, 0.2));
+    return panel;
+}
 
 }  // namespace
 
@@ -22,6 +57,7 @@ Object& AddFightStage(Object& scene) {
 
 FightFilm::FightFilm(std::string sceneName) : sceneName_(std::move(sceneName)) {
     Bind("FinalNumber", [this] { TriggerNumbers("finalNumber"); });
+    Bind("ShowVerdict", [this] { verdict_->Play(Won() ? "won" : "lost"); });
     Bind("EndFade", [this] { EndFade(); });
 }
 
@@ -35,13 +71,15 @@ Prop FightFilm::AddNumber(const Prop& parent, Side side, std::string_view name, 
 }
 
 Panel& FightFilm::AddFade() {
+    verdict_ = &Verdict(*this);
     Panel& panel = AddPanel("scene00", Panel::Kind::overlay);
     const Prop white = panel.set.Group({.hidden = true});
     white.Flood(kWhite);
 
-    Take fade = panel.Open(kEndFadeSeconds);
-    fade(white).Show().Fade(0).Fade(1, kFadeSeconds);
-    panel.Add("endFade", fade.Cue(0, "FinalNumber").Cue(kFadeSeconds, "FinalSceneOut").CueAtEnd("End"));
+    Take fade = panel.Open(kEndSeconds);
+    fade(white).At(kWhitens).Show().Fade(0).Fade(1, kEndSeconds - kWhitens);
+    fade.Cue(0, "FinalNumber").Cue(0, "ShowVerdict").Cue(kCovered, "FinalSceneOut");
+    panel.Add("endFade", fade.CueAtEnd("End"));
     return panel;
 }
 

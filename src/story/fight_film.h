@@ -16,7 +16,7 @@ class FightFilm : public Film {
   public:
     // A badge that will show that side's number.
     Prop AddNumber(const Prop& parent, Side side, std::string_view name, const Placing& placing);
-    // The white fade, whose end ends the film.
+    // The ending, over every other panel: the final number, then the white fade whose end ends the film.
     Panel& AddFade();
 
     Panel* scene00 = nullptr;
@@ -47,6 +47,7 @@ class FightFilm : public Film {
 
     std::string sceneName_;
     std::vector<Number> numbers_;
+    Panel* verdict_ = nullptr;
     Ref<Object> cinematicNumbers;
 };
 

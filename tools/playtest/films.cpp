@@ -3,6 +3,7 @@
 #include "core/global_control.h"
 #include "playtest/arguments.h"
 #include "playtest/machine.h"
+#include "prize/cinematics.h"
 #include "prize/slots.h"
 #include "shell/pause_controller.h"
 
@@ -87,6 +88,7 @@ std::unique_ptr<Session> StartFilm(const Screening& screening, Session::Options 
         // The machine never chooses this one.
         OpenMachine(*session);
         static_cast<SlotResult&>(*PCK_slotsController) = {kFightNumber, kFightNumber + !won, kFightNumber};
+        PCK_cinematicsController->ActivateCinematicNumbers();
         Scenes::Get().LoadAdditive(screening.scene)->Allow();
         Require(session->WaitFor(FilmRuns), "the film did not come");
     }
