@@ -57,8 +57,7 @@ Sprite PlayfieldOf(int design) {
 PCK_PinController::PCK_PinController() : animator(AddPinAnimator(object())) {}
 
 PCK_BoardCreator::PCK_BoardCreator()
-    : playfield_(SpawnSprite(object(), {.order = kPlayfield})),
-      pins(object(), pooledAmount, MakePin) {}
+    : playfield_(SpawnSprite(object(), {.order = kPlayfield})), pins(object(), pooledAmount, MakePin) {}
 
 void PCK_BoardCreator::Awake() { PCK_boardCreator = this; }
 

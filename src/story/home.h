@@ -11,7 +11,7 @@ inline const Sheet kHome{"story/home"};
 inline const Sheet kHomeByNight = kHome.Skin(0);
 
 // The tint of a toy that has not come alive.
-inline constexpr Color kLifeless = Color::Hex(0xa49ec8);
+inline constexpr Color kLifeless = Color::Hex(0xc0bade);
 
 // A minigame's character, standing on its root.
 struct Toy {

@@ -13,6 +13,7 @@ const Sheet kSky{"story/home"};
 
 constexpr Palette kHeat{Color::Hex(0xd9382b), Color::Hex(0xff6a2b)};
 constexpr Color kSoot = Color::Hex(0x8a84a8);
+constexpr Color kSmoke = Color::Hex(0xbcb6d6);
 
 constexpr Pose kReady{
     .back = {70, 110}, .front = {-55, -60, 1.5}, .lean = -4, .nod = -6, .backLeg = -20, .frontLeg = 22, .drop = 1};
@@ -80,11 +81,11 @@ Panel& Pitch(FightFilm& film) {
         .Hide();
 
     const Ball ball(panel.set, {.at = {-22, -24}, .scale = 0.6, .hidden = true});
-    take(ball.root).At(kThrows).Show().Stretch({0.75, 1.4}).Move({-8, -170}, 0.7, Ease::linear);
+    take(ball.root).At(kThrows).Show().Stretch({0.75, 1.4}).Move({-8, -100}, 0.9, Ease::out);
     Ripple(take, panel.set, kThrows, {-18, -20}, 2);
     Puff(take, panel.set, kThrows, {.at = {0, 46}, .scale = 2, .tint = kDust});
     take.Camera(0, {0, 2}, 1).Camera(0.2, {-4, 8}, 1.4, 0.6).Camera(kWindsUp, {0, 4}, 1.1, 0.4);
-    take.Camera(kThrows + 0.15, {-4, -64}, 1.1, 0.4).Shake(kThrows, 2, 0.2);
+    take.Camera(kThrows + 0.05, {-4, -68}, 1.1, 0.55).Shake(kThrows, 2, 0.2);
     take.Cue(0, "PlayAmbience").Cue(0.8, "PlayBallSquish");
     take.Cue(1.6, "PlayPlayWhoosh1").Cue(1.9, "PlayPlayWhoosh2").Cue(2.2, "PlayPlayWhoosh1");
     take.Cue(kThrows, "PlayBallThrow").CueAtEnd("ShowScene04");
@@ -145,7 +146,7 @@ Panel& AtThePlate(FightFilm& film) {
         .Face("glare", "teeth")
         .Strike(kWoundUp, 0.5);
     wait(batter.bat).Sway(9, 0.4);
-    Emote(wait, person.head, 0.45, "alarm", {.at = {0, -18}, .scale = 0.8}, 0.7);
+    Emote(wait, person.head, 0.45, "alarm", {.at = {19, -9}, .scale = 0.8, .turn = 20}, 0.7);
     wait.Camera(0, {0, 8}, 1.25).Camera(0.4, {2, 0}, 1, 0.4).Shake(1, 1, 1);
     wait.Cue(0, "PlayBallFalling").CueAtEnd("ShowScene06");
     panel.Add("action1", wait);
@@ -170,8 +171,12 @@ Panel& AtThePlate(FightFilm& film) {
     missed(winner.Add(kProps["flame"], {.at = {0, 2}, .scale = 1.6})).Pulse(0.1, 0.2);
     film.AddNumber(winner, Side::bad, "numberWinner", {.scale = 0.9});
     missed(winner).Show().At(0.6).Bob({0, 2}, 0.35);
-    for (int i = 0; i < 5; ++i)
-        Puff(missed, panel.set, 0.1 + 0.04 * i, {.at = {22 * (i - 2), 36}, .scale = 3.5, .tint = kSoot}, {0, -10});
+    // A ring of smoke rolls out from the crater.
+    for (int i = 0; i < 7; ++i) {
+        const Vec2 way = Heading(180 + 30 * float(i));
+        const Placing placing{.at = Vec2{4, 42} + way * Vec2{30, 40}, .scale = 2.4, .tint = i % 2 ? kSoot : kSmoke};
+        Puff(missed, panel.set, 0.12 + 0.03 * i, placing, way * 11.0f);
+    }
     Pow(missed, panel.set, 0, {10, 20}, 5);
     missed.Flash(0, 0.25).Shake(0, 5, 0.7).Camera(0, {0, 0}, 1).Camera(0.6, {6, 14}, 1.2, 1.6).Cue(0, "PlayExplosion");
     panel.Add("action2", missed.CueAtEnd("EndFade"));

@@ -192,8 +192,8 @@ Panel& Bedtime(Film& film) {
     for (int step = 0; step < kSteps; ++step) take.Cue(kSetsOff + (step + 0.5) * kStepSeconds, "PlayStep");
     take(lit.door).Stretch({0.15, 1}).At(kShuts - 0.1).Stretch({1, 1}, 0.6);
     take(night).At(kShuts + 0.6).Show();
-    Twinkle(take, night, 3.9, kBowlInBedroom + Vec2{0, -12});
-    take.Camera(0, {14, 2}, 1.05).Camera(kSetsOff, {-40, 0}, 1, 1.8).Camera(3.7, {-22, -22}, 1.5, 0.9, Ease::in);
+    Twinkle(take, night, 4, kBowlInBedroom + Vec2{0, -12});
+    take.Camera(0, {14, 2}, 1.05).Camera(kSetsOff, {-40, 0}, 1, 1.8).Camera(3.55, {24, -20}, 1.3, 0.75);
     take.Cue(0.8, "PlayTurn2").Cue(kShuts - 0.1, "PlayCreak").CueAtEnd("JumpToScene04");
     panel.Add("ending1_03", take);
     return panel;

@@ -89,7 +89,7 @@ Panel& Resolve(Film& film) {
     Panel& panel = film.AddPanel("scene02");
     Take take = panel.Open(kResolveSeconds);
     panel.set.Add(kHome["wallpaper"], {.scale = 1.4});
-    take(panel.set.Add(kProps["glow"], {.at = {0, 26}, .scale = 2.6, .tint = Color::Hex(0xffe98a)})).Pulse(0.08, 1);
+    take(panel.set.Add(kProps["glow"], {.at = {0, 34}, .scale = 2, .tint = Color::Hex(0xfff8dc)})).Pulse(0.08, 1);
     const Toy squid(panel.set, "SQD", 34, {.at = {-84, 34}, .turn = 14});
     const Toy spaceship(panel.set, "MTO", 32, {.at = {84, 28}, .turn = -16});
     const Person girl(panel.set, Role::girl, {.at = {0, 62}, .scale = 1.85});
@@ -118,7 +118,7 @@ Panel& Resolve(Film& film) {
         .Face("strain", "teeth")
         .Strike(crouch, 0.5);
     take(girl.root).At(2.9).Stretch({1.08, 0.92}, 0.6);
-    take.Camera(0, {0, 16}, 1.3).Camera(0.5, {0, 0}, 1, 0.6).Camera(2.9, {0, 8}, 1.2, 0.7, Ease::in);
+    take.Camera(0, {0, 10}, 1.15).Camera(0.5, {0, 0}, 1, 0.6).Camera(2.9, {0, 8}, 1.2, 0.7, Ease::in);
     take.Cue(0.1, "PlayShine")
         .Cue(0.95, "PlayTurn")
         .Cue(1.65, "PlayTurn")
@@ -130,6 +130,7 @@ Panel& Resolve(Film& film) {
 
 Panel& Throw(Film& film) {
     constexpr Vec2 kWindow{0, 26};
+    constexpr Vec2 kOverhead = kWindow - Vec2{0, 10};
     constexpr Vec2 kHigh{0, -92};
     Panel& panel = film.AddPanel("scene03");
     Take take = panel.Open(kThrowSeconds);
@@ -141,18 +142,13 @@ Panel& Throw(Film& film) {
         .At(kThrow)
         .Strike(kCheer, 0.15, Ease::outBack)
         .Face("happy", "grin");
-    take(street.girl.carried)
-        .Wear(kHome["bowl-gold"])
-        .Move({0, -4})
-        .Scale(0.55)
-        .At(kThrow)
-        .Wear(kHome["bowl-empty"])
-        .Hop({70, -20}, 50, 0.8)
-        .Turn(300, 0.8);
+    take(street.girl.carried).Wear(kHome["bowl-gold"]).Move({0, -4}).Scale(0.55).At(kThrow).Hide();
+    const Prop bowl = panel.set.Add(kHome["bowl-empty"], {.at = kOverhead, .scale = 0.37, .hidden = true});
+    take(bowl).At(kThrow).Show().Hop(kOverhead + Vec2{64, 10}, 28, 0.9).Spin(380).At(kThrow + 0.9).Hide();
 
     for (int i = 0; i < 32; ++i) {
         const Prop marble =
-            panel.set.Add(kHome["gold-marble"], {.at = kWindow, .scale = 0.7 + 0.25 * Scatter(i, 3), .hidden = true});
+            panel.set.Add(kHome["gold-marble"], {.at = kOverhead, .scale = 0.7 + 0.25 * Scatter(i, 3), .hidden = true});
         const Vec2 top = kHigh + Vec2{70 * Scatter(i, 1), 60 * Scatter(i, 2) - 30};
         take(marble)
             .At(kThrow + i * 0.02)
@@ -169,7 +165,7 @@ Panel& Throw(Film& film) {
         .Fade(1, 0.6)
         .Spin(kRaysSpin);
     // The toys wheel about the middle in two rings.
-    const Prop wheel = panel.set.Group({.at = kWindow, .hidden = true});
+    const Prop wheel = panel.set.Group({.at = kOverhead, .hidden = true});
     take(wheel).At(kThrow + 0.5).Show().Scale(0).Scale(1, 1.9, Ease::out).Move(kHigh + Vec2{0, 7}, 1.9, Ease::out);
     constexpr int kInnerRing = 12;
     int place = 0;

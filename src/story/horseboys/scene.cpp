@@ -15,6 +15,7 @@ constexpr Color kFarSide = Color::Grey(205);
 constexpr Pose kRide{.back = {20, -50}, .front = {25, 55}, .backLeg = 60, .frontLeg = 40};
 constexpr Pose kGunUp{.back = {20, -50}, .front = {70, 95, 1.3}, .backLeg = 60, .frontLeg = 40};
 constexpr Pose kAim{.back = {70, 40}, .front = {112, 0, 1.5}, .lean = 8, .backLeg = 60, .frontLeg = 40};
+constexpr Pose kDodge{.back = {70, 20}, .front = {30, 20}, .lean = -78, .nod = 10, .backLeg = 75, .frontLeg = 60};
 
 // Stands on its root. The player's faces right, the opponent's left.
 struct Horse {
@@ -47,7 +48,8 @@ struct Rider {
 
     Horse horse;
     Person person;
-    Prop gun, dart;
+    // The dart that sticks to his face, and the one that he fires in the duel.
+    Prop gun, dart, shot;
 };
 
 void WearNumber(FightFilm& film, const Horse& horse, Side side, std::string_view name) {
@@ -77,7 +79,7 @@ Panel& Legs(Film& film) {
         Puff(take, panel.set, start + 1.32, {.at = {-36 * way, 44}, .scale = 1.4, .tint = kDust});
         take.Shake(start + 1.32, 1.5, 0.15);
     }
-    take.Cue(0, "PlayDesertAmbience").Cue(0.1, "ShowCinematicNumbers");
+    take.Cue(0, "PlayDesertAmbience").Cue(0, "ShowCinematicNumbers");
     take.Cue(1.32, "PlayDropLeft").Cue(1.52, "PlayDropRight").CueAtEnd("ShowHorse1");
     panel.Add("action", take);
     return panel;
@@ -91,7 +93,7 @@ Panel& Portrait(FightFilm& film, Side side) {
     Take take = panel.Open(1.7);
     panel.set.Flood(palette.base);
     Streaks(take, panel.set, palette.light, {.turn = -12 * way, .mirrored = !good});
-    const Rider rider(panel.set, side, {.at = {-70 * way, 72}, .scale = 1.5});
+    const Rider rider(panel.set, side, {.at = {-70 * way, 72}, .scale = 1.42});
     WearNumber(film, rider.horse, side, good ? "numberGood" : "numberBad");
 
     take(rider.horse.root).Move({-14 * way, 72}, 0.35, Ease::outBack);
@@ -123,21 +125,33 @@ Panel& Portrait(FightFilm& film, Side side) {
     return panel;
 }
 
-// The one who is hit topples backwards off his horse.
+// One leans out of the way. The other is hit, and topples off his horse.
 Take Topple(const Panel& panel, const Take& duel, const Rider& winner, const Rider& loser, Side losingSide) {
-    constexpr double kLands = 0.75;
+    constexpr double kHit = 0.1;
+    constexpr double kFalls = kHit + 0.15;
+    constexpr double kLands = 0.8;
     const double way = losingSide == Side::good ? -1 : 1;
-    Take take = duel.Continued(1.4);
-    Acting(take, winner.person).Face("ahead", "smile").Strike(kGunUp, 0.3).At(kLands).Face("happy", "grin");
-    Acting(take, loser.person).Face("wide", "shout").Strike(kCheer, 0.2).At(kLands).Face("dizzy", "wobble");
-    take(loser.dart).Show().Sway(14, 0.12, 0.6);
-    Pow(take, loser.person.head, 0, {8, -4}, 0.7);
-    take(loser.person.root).At(0.2).Hop({42, 16}, 22, kLands - 0.2).Turn(-450, kLands - 0.2, Ease::linear);
-    take(loser.person.hat).At(0.2).Shift({-6, -16}, 0.5, Ease::out);
+    Take take = duel.Continued(1.5);
+    Acting(take, winner.person)
+        .Face("wide", "o")
+        .Strike(kDodge, kHit, Ease::out)
+        .At(0.45)
+        .Face("ahead", "smile")
+        .Strike(kGunUp, 0.3, Ease::outBack)
+        .At(kLands)
+        .Face("happy", "grin");
+    take(loser.shot).Move({-100 * way, -4}, 0.55, Ease::linear);
+    take(winner.shot).Move({31 * way, 2}, kHit, Ease::linear).At(kHit).Hide();
+
+    Acting(take, loser.person).Face("wide", "shout").At(kHit).Strike(kCheer, 0.2).At(kLands).Face("dizzy", "wobble");
+    take(loser.dart).At(kHit).Show().Sway(14, 0.12, 0.6);
+    Pow(take, loser.person.head, kHit, {8, -4}, 0.7);
+    take(loser.person.root).At(kFalls).Hop({22, 46}, 44, kLands - kFalls);
+    take(loser.person.seat).At(kFalls).Turn(-450, kLands - kFalls, Ease::linear);
     take(loser.horse.face).At(kLands).Wear(loser.horse.sheet["horse-calm"]);
-    take(loser.horse.head).At(kLands).Turn(24, 0.3);
-    Puff(take, panel.set, kLands, {.at = {34 * way, 52}, .scale = 1.1, .tint = kDust});
-    take.Camera(0, {26 * way, 16}, 1.3, 0.3, Ease::out).Shake(kLands, 2.5, 0.25);
+    take(loser.horse.head).At(kFalls).Turn(0, 0.2).At(kLands).Turn(40, 0.3);
+    for (const double x : {18, 58}) Puff(take, panel.set, kLands, {.at = {x * way, 62}, .scale = 0.8, .tint = kDust});
+    take.Camera(0, {0, 2}, 0.84, kHit, Ease::out).Camera(0.45, {4 * way, 13}, 1, 0.4).Shake(kLands, 2.5, 0.25);
     take.Cue(kLands, losingSide == Side::good ? "PlayDropLeft" : "PlayDropRight");
     take.CueAtEnd(losingSide == Side::good ? "ShowLoser" : "ShowWinner");
     return take;
@@ -149,12 +163,12 @@ Panel& Duel(FightFilm& film) {
     Take duel = panel.Open(2.4);
     panel.set.Add(kArt["desert"]);
     RollTumbleweed(duel, panel.set, 27, 0.5, 2);
-    const Rider sheriff(panel.set, Side::good, {.at = {-38, 46}, .scale = 0.7});
-    const Rider bandit(panel.set, Side::bad, {.at = {38, 46}, .scale = 0.7});
+    Rider sheriff(panel.set, Side::good, {.at = {-38, 46}, .scale = 0.7});
+    Rider bandit(panel.set, Side::bad, {.at = {38, 46}, .scale = 0.7});
     WearNumber(film, sheriff.horse, Side::good, "numberGood2");
     WearNumber(film, bandit.horse, Side::bad, "numberBad2");
 
-    for (const Rider* rider : {&sheriff, &bandit}) {
+    for (Rider* rider : {&sheriff, &bandit}) {
         const double way = rider == &sheriff ? 1 : -1;
         Acting(duel, rider->person)
             .Strike(kRide)
@@ -168,16 +182,14 @@ Panel& Duel(FightFilm& film) {
         Emote(duel, rider->person.head, 0.5, "sweat", {.at = {-16, 0}}, 0.7);
         Pow(duel, rider->gun, kFire, {2, 17}, 0.6);
         // The darts cross in slow motion.
-        const Prop dart = panel.set.Add(
+        rider->shot = panel.set.Add(
             kArt["dart"], {.at = {-17 * way, 5 - 2 * way}, .scale = 0.8, .mirrored = way < 0, .hidden = true});
-        duel(dart)
+        duel(rider->shot)
             .At(kFire)
             .Show()
             .Move({4 * way, 3 - 3 * way}, 0.25, Ease::out)
             .At(kFire + 0.25)
-            .Move({30 * way, 2}, 0.65, Ease::in)
-            .At(2.38)
-            .Hide();
+            .Move({17 * way, 1}, 0.65, Ease::in);
     }
     duel.Camera(0, {0, -6}, 0.92).Camera(0, {0, 8}, 1.06, kFire);
     duel.Flash(kFire, 0.2).Shake(kFire, 2, 0.2);
@@ -221,7 +233,7 @@ Panel& Winner(FightFilm& film) {
 Panel& Loser(FightFilm& film) {
     Panel& panel = film.AddPanel("scene06");
     Take take = panel.Open(kVerdictSeconds);
-    panel.set.Add(kArt["desert"], {.tint = kGloom});
+    panel.set.Add(kArt.Skin("night")["desert"]);
     const Rider bandit(panel.set, Side::bad, {.at = {34, 36}, .scale = 0.8});
     WearNumber(film, bandit.horse, Side::bad, "numberLoser");
     Acting(take, bandit.person).Strike(kGunUp).Face("happy", "sneer");

@@ -24,11 +24,11 @@ Panel& Boredom(Film& film) {
     Panel& panel = film.AddPanel("scene01");
     const Bedroom room(panel.set, kHome, kLifeless);
     GroundShadow(panel.set, {-12, 49}, 1.1);
-    const Toy duck(panel.set, "DUC", 21, {.at = {13, 49}, .mirrored = true, .tint = kLifeless});
+    const Toy duck(panel.set, "DUC", 21, {.at = {13, 49}, .mirrored = true});
     const Person girl(panel.set, Role::girl, {.at = {-16, 48}});
 
     Take take = panel.FadeIn(3.3);
-    take.Camera(0, {-6, 4}, 1).Camera(0.1, {-4, 22}, 1.55, 1.5).Camera(2.5, {6, 4}, 1.15, 0.8);
+    take.Camera(0, {-6, 4}, 1).Camera(0.1, {-4, 22}, 1.55, 1.5).Camera(2.2, {8, -1}, 1.05, 0.6);
     take.Cue(0, "PlayMusic1");
 
     constexpr Pose kSlump{
@@ -191,7 +191,7 @@ struct Awakening {
     Toy Wake(std::string_view code, int marbleIndex) {
         const Toy toy(panel.set, code, 66, {.at = {0, 36}, .tint = kLifeless});
         const Prop marble = panel.set.Add(GlassMarble(marbleIndex), {.at = {-72, -20}, .scale = 1.5});
-        take(marble).Spin(600).Hop({-6, -20}, 30, kWakes).At(kWakes).Hop({76, -30}, 28, 0.55);
+        take(marble).Spin(600).Hop({-6, -20}, 16, kWakes).At(kWakes).Hop({76, -30}, 28, 0.55);
         take(toy.figure).At(kWakes).Tint(kWhite);
         take(toy.root).At(kWakes).Squash(0.3);
         Ripple(take, panel.set, kWakes, {0, 8}, 4.5);
@@ -262,7 +262,7 @@ Panel& Ship(Film& film) {
         .Squash(0.15)
         .At(1.55)
         .Sway(8, 0.8);
-    Puff(take, scene.panel.set, 1.4, {.at = {-4, 32}, .scale = 2}, {0, -3});
+    for (const double way : {-1, 1}) Puff(take, scene.panel.set, 1.4, {.at = {-4 + 27 * way, 33}}, {8 * way, -8});
     return scene.Finish("Spaceship");
 }
 
