@@ -76,7 +76,7 @@ void DefineLeap(Animator& animator, SkinLayer& look) {
 // The stones fly out from behind the dazed goat, so that its face stays clear.
 Object& MakeRubble(Object& scene) {
     ParticleSystem::Def stones = Burst({kArt["chunk"], kArt["pebble"], kArt["pebble"]}, 16, {6, 11});
-    stones.order = kEffectOrder - 1;
+    stones.order = 0;
     return MakeExitParticles(scene, std::move(stones), "goat-hit");
 }
 

@@ -2,11 +2,12 @@
 
 #include "core/progress.h"
 #include "engine/runtime.h"
+#include "runs/run_art.h"
 
 namespace zomilo {
 
 // Effects are drawn over the play, whatever its depths are.
-inline constexpr int kEffectOrder = 1;
+inline constexpr int kEffectOrder = kOverMarblesOrder + 1;
 
 // Deactivates its object that many seconds after each activation.
 class Lifetime final : public Component {
