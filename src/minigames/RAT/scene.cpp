@@ -14,25 +14,44 @@ constexpr float kPlatformHeight = 0.625f;
 // From the rat's middle down to its feet.
 constexpr float kFeet = 0.21875f;
 
+// The mains at the sides are nearer than the walls, and pass faster.
+constexpr float kNearPace = 1.25f;
+constexpr float kMainX = 3.5625f;
+
 void AddShaft(Object& scene, const RAT_Difficulty& difficulty) {
+    const auto rising = [&](std::string_view symbol, float pace) {
+        return ScrollingLayer::Def{kArt[symbol], ScrollingLayer::alongY, Along({0, pace}, difficulty.speed)};
+    };
     AddBackdrop(scene, kArt["backdrop"]);
-    scene.Spawn({.name = "Masonry", .z = 40})
-        .Add<ScrollingLayer>({
-            .sprite = kArt["masonry"],
-            .axes = ScrollingLayer::alongY,
-            .velocity = Along({0, 1}, difficulty.speed),
-        });
+    scene.Spawn({.name = "Vaults", .z = 45}).Add<ScrollingLayer>(rising("vaults", 0.35f));
+    AddFacingLayers(scene, rising("masonry", 1), 40, {0, 4});
+    AddFacingLayers(scene, rising("main", kNearPace), 30, {0, 1.6f});
 }
 
-ParticleSystem& MakeFittings(Object& scene, std::string_view symbol, float rate, float z) {
-    // Faint, so that none is taken for a platform.
+// The platforms come up between its two waves.
+void AddWater(Object& scene) {
+    const auto addWave = [&](std::string_view symbol, float speed, float z) {
+        Object& wave = scene.Spawn({.name = "Water", .z = z});
+        wave.Add<ScrollingLayer>({kArt[symbol], ScrollingLayer::alongX, [speed] { return Vec2{speed, 0}; }});
+        wave.Add<IdleMotion>({.period = 1.7f, .bob = {0, 0.05f}});
+    };
+    addWave("water-far", -0.7f, 5);
+    addWave("water-near", 1.1f, -2);
+}
+
+ParticleSystem& MakeBubbles(Object& scene) {
+    return AddStream(
+        scene, {.sprites = {kArt["bg-bubble"]}, .heading = 90, .rate = 4, .speed = kRAT_Levels.levels[0].speed, .z = 35});
+}
+
+ParticleSystem& MakeFittings(Object& scene, std::string_view symbol, float rate, float x) {
     return AddStream(scene, {.sprites = {kArt[symbol]},
                              .heading = 90,
                              .rate = rate,
-                             .speed = kRAT_Levels.levels[0].speed,
+                             .speed = kRAT_Levels.levels[0].speed * kNearPace,
                              .size = 1,
-                             .color = kWhite.WithAlpha(150),
-                             .z = z});
+                             .band = x,
+                             .z = 20});
 }
 
 ParticleSystem& MakeCrumbs(Object& platform) {
@@ -123,7 +142,7 @@ RAT_PlayerController& MakeRat(const Minigame& game, const RAT_Difficulty& diffic
         .look = chest.Spawn({.name = "Figure", .position = {0, kFeet}}).Add<SkinLayer>({.symbol = "rat", .frames = 2}),
         .animator = feet.Add<Animator>(FallAnimation(feet)),
         .splash = MakeSpray(game.scene, "particle-drop", Color::Hex(0x5fe0d0), 90),
-        .knock = MakeSpray(game.scene, "particle-crumb", Color::Hex(0x4d5f9e), 270),
+        .knock = MakeSpray(game.scene, "particle-crumb", Color::Hex(0x8aa4d8), 270),
     });
 }
 
@@ -135,18 +154,19 @@ void BuildRAT(Object& scene) {
         scene, difficulty, {.code = "RAT", .background = {138, 164, 216}, .sting = kSting, .stingVolume = 0.9f});
 
     AddShaft(scene, difficulty);
-    ParticleSystem& bricks = MakeFittings(scene, "bg-brick", 1.5f, 30);
-    ParticleSystem& grates = MakeFittings(scene, "bg-grate", 0.3f, 20);
-    ParticleSystem& pipes = MakeFittings(scene, "bg-pipe", 0.43f, 10);
+    AddWater(scene);
+    ParticleSystem& bubbles = MakeBubbles(scene);
+    ParticleSystem& valves = MakeFittings(scene, "bg-valve", 0.55f, -kMainX);
+    ParticleSystem& gauges = MakeFittings(scene, "bg-gauge", 0.43f, kMainX);
 
     Pool<RAT_PlatformController> platforms(scene, RAT_Spawner::platformPooledAmount, MakePlatform, difficulty);
     auto& player = MakeRat(game, difficulty);
     auto& spawner = scene.Add<RAT_Spawner>({.difficulty = difficulty, .player = player, .platforms = platforms});
 
     difficulty.pushes = [&] {
-        SetParticlesSpeed(bricks, difficulty.speed);
-        SetParticlesSpeed(grates, difficulty.speed * 1.25f);
-        SetParticlesSpeed(pipes, difficulty.speed * 1.25f);
+        SetParticlesSpeed(bubbles, difficulty.speed);
+        SetParticlesSpeed(valves, difficulty.speed * kNearPace);
+        SetParticlesSpeed(gauges, difficulty.speed * kNearPace);
         SetMarblesSpeed(difficulty.speed);
     };
     game.reset.steps = [&] {
