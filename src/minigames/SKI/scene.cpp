@@ -26,6 +26,22 @@ constexpr std::array<BoatKind, 3> kBoats{{
 constexpr int kBoatCount = 6;
 constexpr int kWaveCount = 7;
 
+void AddLagoon(Object& scene, const SKI_Difficulty& difficulty) {
+    AddBackdrop(scene, kArt["backdrop"]);
+    AddStream(scene, {.sprites = {kArt["shoal"], kArt["shoal"], kArt["turtle"], kArt["ray"]},
+                      .heading = 180,
+                      .rate = 0.4f,
+                      .speed = {0.7f, 1.1f},
+                      .size = {0.8f, 1.1f},
+                      .band = {-2.5f, 2.5f},
+                      .z = 40});
+    scene.Spawn({.name = "Caustics", .z = 30})
+        .Add<ScrollingLayer>({kArt["caustics"], ScrollingLayer::alongBoth, Along({-0.3f, 0.04f}, difficulty.speed)});
+    for (const Vec2 at : {Vec2{-3.125f, 1.6f}, {-0.625f, 1.5f}, {1.875f, 1.55f}, {-1.875f, -1.75f}, {0.625f, -1.8f}, {3.125f, -1.7f}}) {
+        SpawnSprite(scene, {.sprite = kArt["buoy"]}, at, 1.5f).object().Add<IdleMotion>({.period = 1.6f, .bob = {0, 0.04f}, .sway = 9});
+    }
+}
+
 ParticleSystem& MakeRipples(Object& scene) {
     return scene.Spawn({.name = "Ripples", .position = {0.5f, 0}, .z = 10, .active = false})
         .Add<ParticleSystem>({
@@ -77,7 +93,7 @@ Object& MakeBoat(Object& parent, const SKI_Difficulty& difficulty) {
     Object& boat = parent.Spawn({.name = "Boat", .tag = Tag::enemy});
     boat.Add<Collider>({.shape = kind.hull});
     boat.Add<SKI_BoatController>({difficulty, kind.speed, kind.vol});
-    SpawnSprite(boat, {.sprite = kArt[kind.symbol], .shadow = kShadow})
+    SpawnSprite(boat, {.sprite = kArt[kind.symbol], .order = kOverMarblesOrder, .shadow = kShadow})
         .object()
         .Add<IdleMotion>({.period = 0.45f, .sway = 2.5f, .squash = 0.015f});
     AddFoam(boat, -kind.hull.height / 2);
@@ -139,7 +155,7 @@ SKI_PlayerController& MakeSkier(const Minigame& game, const SKI_Difficulty& diff
     Object& swell = skier.Spawn({.name = "Swell", .z = -6});
     swell.Add<IdleMotion>({.period = 0.6f, .bob = {0, 0.04f}, .sway = 3});
     Object& figure = swell.Spawn({.name = "Figure"});
-    auto& look = figure.Add<SkinLayer>({.symbol = "skier", .frames = 2, .hitSymbol = "skier-hit", .shadow = kShadow});
+    auto& look = figure.Add<SkinLayer>({.symbol = "skier", .frames = 2, .hitSymbol = "skier-hit", .order = kOverMarblesOrder, .shadow = kShadow});
     return skier.Add<SKI_PlayerController>({
         .game = game,
         .difficulty = difficulty,
@@ -159,7 +175,7 @@ void BuildSKI(Object& scene) {
     const Minigame game = AddMinigame(
         scene, difficulty, {.code = "SKI", .background = {0, 198, 218}, .sting = kSting, .stingVolume = 0.9f});
 
-    AddBackdrop(scene, kArt["backdrop"]);
+    AddLagoon(scene, difficulty);
     ParticleSystem& ripples = MakeRipples(scene);
     for (int wave = 0; wave < kWaveCount; ++wave) {
         SpawnSprite(scene, {.sprite = kArt["wave"]}, {}, 2).object().Add<SKI_WaveController>();
