@@ -117,6 +117,7 @@ void BuildFRO(Object& scene) {
     scene.Spawn({.name = "RiverBed", .z = kBackdropDepth})
         .Add<ScrollingLayer>(
             {.sprite = kArt["backdrop"], .axes = ScrollingLayer::alongY, .velocity = downstream(0.25f)});
+    AddFacingLayers(scene, {kArt["bank"], ScrollingLayer::alongY, downstream(0.25f)}, 9, {0, 2.2f});
     ParticleSystem& streaks = MakeFlotsam(scene, {kArt["streak"]}, 10);
     ParticleSystem& ripples = MakeFlotsam(scene, RipplesAndAFewFish(), 20);
 
