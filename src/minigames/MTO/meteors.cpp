@@ -31,6 +31,8 @@ void MTO_MeteorController::Launch(float force, int hitsToTake) {
     // It may have burst while it was red.
     colorTimer = 0;
     rig_.sr.color = kWhite;
+    // Until it moves, the tail would point where its last flight left it.
+    rig_.tail.SetScale(0);
     rig_.rb.AddForce({Random(-speed / 2, speed / 2), -speed});
 }
 
