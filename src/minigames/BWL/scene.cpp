@@ -48,7 +48,8 @@ Animator::Def PinAnimation(SpriteRenderer& sr, Object& sparks, Object& reflectio
         return Animator::State{
             .name = std::move(name),
             .length = kSeconds,
-            .tracks = {track::Frames(sr, {{0, kArt["pin-hit"]}}), track::Active(sparks, {{0, true}}), track::Active(reflection, {{0, false}}),
+            .tracks = {track::Frames(sr, {{0, kArt["pin-hit"]}}), track::Active(sparks, {{0, true}}),
+                       track::Active(reflection, {{0, false}}),
                        track::Position(figure, {{0, {}}, {kSeconds, {1.8f * side, -0.2f}, Ease::out}}),
                        track::Rotation(figure, {{0, 0}, {kSeconds, -170 * side, Ease::out}}),
                        track::Size(figure, {{0, 1}, {0.1f, 1.25f, Ease::out}, {kSeconds, 1}})},
@@ -56,9 +57,9 @@ Animator::Def PinAnimation(SpriteRenderer& sr, Object& sparks, Object& reflectio
     };
     return {
         .states = {{.name = "standing",
-                    .tracks = {track::Frames(sr, {{0, kArt["pin"]}}), track::Active(sparks, {{0, false}}), track::Active(reflection, {{0, true}}),
-                               track::Position(figure, {{0, {}}}), track::Rotation(figure, {{0, 0}}),
-                               track::Size(figure, {{0, 1}})}},
+                    .tracks = {track::Frames(sr, {{0, kArt["pin"]}}), track::Active(sparks, {{0, false}}),
+                               track::Active(reflection, {{0, true}}), track::Position(figure, {{0, {}}}),
+                               track::Rotation(figure, {{0, 0}}), track::Size(figure, {{0, 1}})}},
                    topple("left", -1),
                    topple("right", 1)},
         .transitions = {{.from = "standing", .to = "left", .trigger = "L"},
@@ -73,8 +74,7 @@ BWL_PinController& MakePin(Object& parent, const BWL_Difficulty& difficulty) {
     sparks.Add<ParticleSystem>(Burst({kArt["particle-star"]}, 8, {4, 8}, {0.2f, 0.35f}));
     Object& wobble = pin.Spawn({.name = "Wobble"});
     wobble.Add<IdleMotion>({.period = 0.5f, .sway = 4});
-    SpriteRenderer& reflection =
-        SpawnSprite(pin, {.sprite = kArt["pin-reflection"]}, {0, -0.6875f}, 2);
+    SpriteRenderer& reflection = SpawnSprite(pin, {.sprite = kArt["pin-reflection"]}, {0, -0.6875f}, 2);
     pin.Add<Animator>(PinAnimation(SpawnSprite(wobble, {.shadow = kShadow}), sparks, reflection.object()));
     return pin.Add<BWL_PinController>({.velocity = WithTheLane(difficulty), .bounds = {.top = 5}});
 }

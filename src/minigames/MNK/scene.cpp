@@ -22,14 +22,18 @@ struct Scenery {
 
 // Coconuts and marbles fall out from behind the canopy.
 constexpr Scenery kVine{.symbol = "vine", .z = 5, .exit = 5.5f};
-constexpr Scenery kFrontLeaf{
-    .symbol = "leaf-1", .z = -3, .order = kOverMarblesOrder, .motion = {{.period = 2.2f, .sway = 4}}, .shadow = DropShadow{}};
+constexpr Scenery kFrontLeaf{.symbol = "leaf-1",
+                             .z = -3,
+                             .order = kOverMarblesOrder,
+                             .motion = {{.period = 2.2f, .sway = 4}},
+                             .shadow = DropShadow{}};
 constexpr Scenery kBackLeaf{.symbol = "leaf-2", .z = -2, .order = kOverMarblesOrder};
 constexpr Scenery kLight{.symbol = "light", .z = 20, .motion = {{.period = 2.6f, .bob = {0, 0.15f}}}};
 
 Object& MakeScenery(Object& parent, const Scenery& kind) {
     Object& item = parent.Spawn({.name = "Scenery", .tag = Tag::wall, .z = kind.z});
-    Object& picture = SpawnSprite(item, {.sprite = kArt[kind.symbol], .order = kind.order, .shadow = kind.shadow}).object();
+    Object& picture =
+        SpawnSprite(item, {.sprite = kArt[kind.symbol], .order = kind.order, .shadow = kind.shadow}).object();
     if (kind.motion) picture.Add<IdleMotion>(*kind.motion);
     item.Add<Drifter>({.bounds = {.right = kind.exit}});
     return item;

@@ -41,7 +41,8 @@ void AddWater(Object& scene) {
 
 ParticleSystem& MakeBubbles(Object& scene) {
     return AddStream(
-        scene, {.sprites = {kArt["bg-bubble"]}, .heading = 90, .rate = 4, .speed = kRAT_Levels.levels[0].speed, .z = 35});
+        scene,
+        {.sprites = {kArt["bg-bubble"]}, .heading = 90, .rate = 4, .speed = kRAT_Levels.levels[0].speed, .z = 35});
 }
 
 ParticleSystem& MakeFittings(Object& scene, std::string_view symbol, float rate, float x) {

@@ -37,8 +37,11 @@ void AddLagoon(Object& scene, const SKI_Difficulty& difficulty) {
                       .z = 40});
     scene.Spawn({.name = "Caustics", .z = 30})
         .Add<ScrollingLayer>({kArt["caustics"], ScrollingLayer::alongBoth, Along({-0.3f, 0.04f}, difficulty.speed)});
-    for (const Vec2 at : {Vec2{-3.125f, 1.6f}, {-0.625f, 1.5f}, {1.875f, 1.55f}, {-1.875f, -1.75f}, {0.625f, -1.8f}, {3.125f, -1.7f}}) {
-        SpawnSprite(scene, {.sprite = kArt["buoy"]}, at, 1.5f).object().Add<IdleMotion>({.period = 1.6f, .bob = {0, 0.04f}, .sway = 9});
+    for (const Vec2 at :
+         {Vec2{-3.125f, 1.6f}, {-0.625f, 1.5f}, {1.875f, 1.55f}, {-1.875f, -1.75f}, {0.625f, -1.8f}, {3.125f, -1.7f}}) {
+        SpawnSprite(scene, {.sprite = kArt["buoy"]}, at, 1.5f)
+            .object()
+            .Add<IdleMotion>({.period = 1.6f, .bob = {0, 0.04f}, .sway = 9});
     }
 }
 
@@ -155,7 +158,8 @@ SKI_PlayerController& MakeSkier(const Minigame& game, const SKI_Difficulty& diff
     Object& swell = skier.Spawn({.name = "Swell", .z = -6});
     swell.Add<IdleMotion>({.period = 0.6f, .bob = {0, 0.04f}, .sway = 3});
     Object& figure = swell.Spawn({.name = "Figure"});
-    auto& look = figure.Add<SkinLayer>({.symbol = "skier", .frames = 2, .hitSymbol = "skier-hit", .order = kOverMarblesOrder, .shadow = kShadow});
+    auto& look = figure.Add<SkinLayer>(
+        {.symbol = "skier", .frames = 2, .hitSymbol = "skier-hit", .order = kOverMarblesOrder, .shadow = kShadow});
     return skier.Add<SKI_PlayerController>({
         .game = game,
         .difficulty = difficulty,

@@ -7,11 +7,19 @@ namespace {
 
 const Sheet kArt{"minigames/common/art"};
 
-// Puts its object as near to its parent as it can be seen whole.
-class InSight final : public Component {
-    static constexpr float kReach = 3.1f;
+// From the middle of the field: how far out an effect still shows at all, and how far it shows whole.
+constexpr float kPartlySeen = 3.9f;
+constexpr float kWhollySeen = 3.1f;
 
-    void OnEnable() override { object().SetPosition(glm::clamp(object().Parent()->Position(), -kReach, kReach)); }
+// Puts its object as near to its parent as its reach allows.
+class InSight final : public Component {
+  public:
+    explicit InSight(float reach) : reach_(reach) {}
+
+  private:
+    void OnEnable() override { object().SetPosition(glm::clamp(object().Parent()->Position(), -reach_, reach_)); }
+
+    float reach_;
 };
 
 // The dazed player pops up, reels, and is gone before the reset.
@@ -56,15 +64,17 @@ Object& AddFlash(Object& parent, Sprite sprite, float seconds, float size) {
 Object& MakeHitParticles(Object& parent, ParticleSystem::Def bits) {
     Object& effect = parent.Spawn({.name = "HitParticles", .active = false});
     effect.Add<ParticleSystem>(std::move(bits));
-    AddFlash(effect, kArt["ring"], 0.3f, 1.3f);
-    effect.Spawn({}).Add<ParticleSystem>(Burst({kArt["star"]}, 5, {4, 6}, {0.5f, 0.7f}));
+    Object& seen = effect.Spawn({});
+    seen.Add<InSight>(kPartlySeen);
+    AddFlash(seen, kArt["ring"], 0.3f, 1.3f);
+    seen.Add<ParticleSystem>(Burst({kArt["star"]}, 5, {4, 6}, {0.5f, 0.7f}));
     return effect;
 }
 
 Object& MakeExitParticles(Object& parent, ParticleSystem::Def bits, std::string hitSymbol) {
     Object& effect = parent.Spawn({.name = "ExitParticles", .active = false});
     Object& seen = effect.Spawn({});
-    seen.Add<InSight>();
+    seen.Add<InSight>(kWhollySeen);
     MakeHitParticles(seen, std::move(bits)).SetActive(true);
     AddKnockout(seen, std::move(hitSymbol));
     return effect;

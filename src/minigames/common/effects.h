@@ -29,7 +29,7 @@ ParticleSystem::Def Burst(std::vector<Sprite> bits, int count, Range speed = {3,
 Object& AddFlash(Object& parent, Sprite sprite, float seconds, float size = 1);
 
 // An inactive object that, when activated, shows the ring and stars that every hit has, and this minigame's own bits
-// (its ParticleSystem).
+// (its ParticleSystem). Activated outside the field, it shows the ring and stars at the edge.
 Object& MakeHitParticles(Object& parent, ParticleSystem::Def bits);
 
 // The same for a player that is hit by leaving the field. Wherever it is put, it plays just inside the edge, around
