@@ -25,6 +25,9 @@ constexpr float kTimeBetweenPictures = 60;
 constexpr Range kMeddlingTime{2, 25};
 constexpr Range kPlayingTime{0, 150};
 
+// The monkey seldom stays at the prize machine for long enough to earn it.
+constexpr int kRankOfManyFights = 100;
+
 constexpr int kReports = 10;
 // In the second half of a soak that is long enough to have seen everything in its first.
 constexpr float kMostMegabytesOfGrowth = 1;
@@ -87,7 +90,7 @@ class Soaker {
     }
 
     // Left to itself the monkey would soon quit, and would never get far: it is steered past the door, and now and
-    // then given a profile near one of the story's turns.
+    // then given a profile near one of the story's turns, or one with no minigame to play.
     void ChooseFromMainMenu() {
         lastMainMenu_ = Minutes();
         // The monkey's last deed may have been a choice.
@@ -98,6 +101,7 @@ class Soaker {
             globalControl->storyLevel = random_.Int(1, kLastStoryLevel + 1);
         }
         if (random_.Int(0, 2) == 0) globalControl->marbles = random_.Int(0, 300);
+                if (random_.Int(0, 8) == 0) globalControl->enabledMinigames = PerMinigame<bool>(random_.Int(0, 4) != 0);
         const WheelController* wheel = nullptr;
         World::Get().ForEachRunning([&](Component& component) {
             if (auto* found = dynamic_cast<WheelController*>(&component)) wheel = found;
@@ -118,6 +122,7 @@ class Soaker {
     // Undisturbed, a scene must get somewhere. If it does not, this goes on until that is certain.
     void Play(float seconds) {
         if (!Watch()) return;
+                if (sceneChangeController->currentScene == "PCK") globalControl->rank = random_.Int(0, kRankOfManyFights);
         auto headway = Headway();
         float lastHeadway = Minutes();
         for (const float end = Minutes() + seconds / 60; lastHeadway < end && Watch() && !InMenu();) {
@@ -139,7 +144,9 @@ class Soaker {
         if (!sceneChangeController) session_->Step(2);
         if (!Running()) return false;
         Check(session_->Errors() == 0, "an error was logged");
-        scenesSeen.insert(sceneChangeController->currentScene);
+        for (const auto& [scene, build] : Scenes::Get().Catalogue()) {
+            if (Scenes::Get().IsLoaded(scene)) scenesSeen.insert(scene);
+        }
         if (!sceneChangeController->transitioning) lastOpen_ = Minutes();
         Check(Minutes() - lastOpen_ < kLongestCurtain / 60, "the curtain does not open");
         if (Minutes() - lastPicture_ > kTimeBetweenPictures / 60) {
