@@ -174,6 +174,19 @@ TEST_F(Visit, ItsEndWaitsForACurtain) {
     EXPECT_TRUE(Leaves(2));
 }
 
+TEST_F(Visit, APauseOnItsLastFrameCanBeLeftForTheFilmThatFollows) {
+    globalControl->UnlockAllCheat();
+    globalControl->justUnlockedMinigames.clear();
+    Open(0);
+    ASSERT_TRUE(session.WaitFor([] { return PCK_controller->ended; }));
+    session.Step(Time::kFramesPerSecond / 2 - 1);
+    session.Press(Button::exit);
+    ASSERT_TRUE(pauseController->paused);
+    session.Wait(1);
+    session.Press(Button::accept);
+    EXPECT_TRUE(session.Until("Ending1", 5));
+}
+
 TEST_F(Visit, TheCounterShowsTheTrueStockAfterTheRefillShow) {
     minigamesController->survivedMinigames = 9;
     Open(995);
