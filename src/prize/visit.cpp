@@ -213,7 +213,7 @@ void PCK_Controller::CheckIfPachinkoEnded() {
 
 void PCK_Controller::End() {
     if (pauseController->exiting) return;
-        // The menu can have opened earlier in this very frame, and a film's fade would leave it without input.
+    // The menu can have opened earlier in this very frame, and a film's fade would leave it without input.
     if (sceneChangeController->transitioning || pauseController->paused) {
         Invoke(Time::kStep, &PCK_Controller::End);
         return;

@@ -12,6 +12,7 @@
 #include "runs/minigames_controller.h"
 #include "shell/main_menu.h"
 #include "shell/pause_controller.h"
+#include "shell/prize_machine_link.h"
 #include "shell/scene_change_controller.h"
 
 namespace zomilo {
@@ -25,8 +26,8 @@ constexpr float kTimeBetweenPictures = 60;
 constexpr Range kMeddlingTime{2, 25};
 constexpr Range kPlayingTime{0, 150};
 
-// The monkey seldom stays at the prize machine for long enough to earn it.
 constexpr int kRankOfManyFights = 100;
+constexpr int kMarblesOnTheBoard = 12;
 
 constexpr int kReports = 10;
 // In the second half of a soak that is long enough to have seen everything in its first.
@@ -92,7 +93,7 @@ class Soaker {
     // Left to itself the monkey would soon quit, and would never get far: it is steered past the door, and now and
     // then given a profile near one of the story's turns, or one with no minigame to play.
     void ChooseFromMainMenu() {
-        lastMainMenu_ = Minutes();
+        lastMainMenu_ = lastOpen_ = Minutes();
         // The monkey's last deed may have been a choice.
         session_->Wait(1);
         if (!AtMainMenu()) return;
@@ -101,7 +102,7 @@ class Soaker {
             globalControl->storyLevel = random_.Int(1, kLastStoryLevel + 1);
         }
         if (random_.Int(0, 2) == 0) globalControl->marbles = random_.Int(0, 300);
-                if (random_.Int(0, 8) == 0) globalControl->enabledMinigames = PerMinigame<bool>(random_.Int(0, 4) != 0);
+        if (random_.Int(0, 8) == 0) globalControl->enabledMinigames = PerMinigame<bool>(random_.Int(0, 4) != 0);
         const WheelController* wheel = nullptr;
         World::Get().ForEachRunning([&](Component& component) {
             if (auto* found = dynamic_cast<WheelController*>(&component)) wheel = found;
@@ -122,7 +123,7 @@ class Soaker {
     // Undisturbed, a scene must get somewhere. If it does not, this goes on until that is certain.
     void Play(float seconds) {
         if (!Watch()) return;
-                if (sceneChangeController->currentScene == "PCK") globalControl->rank = random_.Int(0, kRankOfManyFights);
+
         auto headway = Headway();
         float lastHeadway = Minutes();
         for (const float end = Minutes() + seconds / 60; lastHeadway < end && Watch() && !InMenu();) {
@@ -131,12 +132,21 @@ class Soaker {
                 session_->Press(chosen ? Button::accept : Button::right);
                 session_->Wait(1);
             } else {
+                HelpAtTheMachine();
                 monkey_->Play();
             }
             if (!Running()) return;
             if (std::exchange(headway, Headway()) != Headway()) lastHeadway = Minutes();
             Check(Minutes() - lastHeadway < kLongestStandstill / 60, "the scene does not end");
         }
+    }
+
+    // The monkey's own shots would hardly ever earn a fight film.
+    void HelpAtTheMachine() {
+        if (!prizeMachineLink || !prizeMachineLink->LaunchersTakeInput() || prizeMachineLink->MarblesRemaining() == 0)
+            return;
+        globalControl->rank = random_.Int(0, kRankOfManyFights);
+        FillBoard(kMarblesOnTheBoard);
     }
 
     // Between two deeds. False once the game has quit.
