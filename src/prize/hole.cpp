@@ -122,7 +122,7 @@ void PCK_HoleController::BallIn(PCK_MarbleController& marble) {
 }
 
 void PCK_HoleController::PlayMarbleIn() {
-    if (!pauseController->inCinematic) globalAudio->Play(marbleIn, 1, Random(0.85f, 1.15f), object().X() * 0.25f);
+    if (!pauseController->inCinematic) globalAudio->Play(marbleIn, 1, Random(0.85f, 1.15f), object().X() * kPanPerUnit);
 }
 
 void PCK_HoleController::ChangePosition() {

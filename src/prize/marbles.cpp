@@ -39,7 +39,7 @@ constexpr float kLongestLife = 7;
 void PlayQuietly(const Sound& clip, float highestPitch, float x) {
     if (pauseController->inCinematic) return;
     const float volume = Random(0.75f, 1.25f);
-    globalAudio->PlayLowPriority(clip, volume, Random(0.85f, highestPitch), x * 0.25f);
+    globalAudio->PlayLowPriority(clip, volume, Random(0.85f, highestPitch), x * kPanPerUnit);
 }
 
 PCK_MarbleController& MakeMarble(Object& board) {

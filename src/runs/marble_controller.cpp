@@ -18,7 +18,6 @@ constexpr std::array<Vec2, 9> kHeadings{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}, {-1, 
 
 constexpr float kCooldownSeconds = 0.2f;
 constexpr float kGoldenVolume = 0.1f;
-constexpr float kPanPerUnit = 0.25f;
 // Twenty pickups climb from 1 to 1.95, and the next starts over.
 constexpr float kPitchStep = 0.05f;
 constexpr float kLastPitchToClimbFrom = 1.91f;

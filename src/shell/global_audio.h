@@ -6,6 +6,9 @@
 
 namespace zomilo {
 
+// A sound at x has the pan x times this.
+inline constexpr float kPanPerUnit = 0.25f;
+
 // Plays every sound and all music, on a fixed pool of sources. A play call returns the source that it used, which lives
 // as long as the game does; the caller may keep it to pan it, fade it or read its position until the clip is over.
 class GlobalAudio final : public Component {

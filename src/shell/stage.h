@@ -13,8 +13,6 @@ namespace order {
 inline constexpr int kPlane = 0;
 // The plane of a film that plays over another scene.
 inline constexpr int kFilmPlane = 1;
-// The heart and the gauge.
-inline constexpr int kIndicators = 3;
 inline constexpr int kPauseShade = 5;
 inline constexpr int kPauseMenu = 6;
 inline constexpr int kCurtain = 10;

@@ -123,6 +123,11 @@ void WheelController::UpdateIcons() {
     Show(middle_, selection, true);
     Show(left_, Neighbour(selection, -1), false);
     Show(right_, Neighbour(selection, 1), false);
+    // The next move brings one of these two into sight.
+    for (const int step : {-1, 1}) {
+        const WheelEntry& entry = entries[size_t(Neighbour(Neighbour(selection, step), step))];
+        for (const Sprite* sprite : {&entry.bigIcon, &entry.bigIconOverlay, &entry.smallIcon, &entry.smallIconOverlay}) sprite->Prefetch();
+    }
     moving = movingLeft = movingRight = false;
     wheelAnimator.Reset();
 }

@@ -17,7 +17,7 @@ int picturesMade = 0;
 Rect Sprite::Bounds() const { return picture_ ? picture_->bounds : Rect{}; }
 
 void Sprite::Prefetch() const {
-    if (!picture_) return;
+    if (!picture_ || !picture_->onDemand) return;
     picture_->prefetch = true;
     ++picturesMade;
 }

@@ -119,7 +119,7 @@ const Image& ImageStore::ImageOf(Picture& picture, float pixelsPerUnit) {
     // What has been handed out for this frame stays valid to its end.
     const bool inUse = std::exchange(image.lastDrawn, frame_) == frame_;
     if (image.job && (image.levels.empty() || (!inUse && (image.job->done || threads_.empty())))) {
-        if (!image.job->done && !picture.onDemand) ++waits_;
+        if (!image.job->done) ++waits_;
         Collect(image);
     }
 

@@ -35,7 +35,7 @@ class ImageStore {
     // Of what has not been drawn for a while, drops the unpacked pixels, and later all that was made on demand.
     void EndFrame();
 
-    // How often a frame had to wait for a picture that is not on demand.
+    // How often a frame had to wait for a picture.
     int Waits() const { return waits_; }
 
   private:

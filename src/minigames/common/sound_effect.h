@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/runtime.h"
+#include "shell/global_audio.h"
 
 namespace zomilo {
-
-// A sound at x has the pan x times this.
-inline constexpr float kPanPerUnit = 0.25f;
 
 // A clip with the ranges from which each play draws its volume and pitch.
 struct SoundEffect {
