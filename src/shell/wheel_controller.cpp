@@ -126,7 +126,8 @@ void WheelController::UpdateIcons() {
     // The next move brings one of these two into sight.
     for (const int step : {-1, 1}) {
         const WheelEntry& entry = entries[size_t(Neighbour(Neighbour(selection, step), step))];
-        for (const Sprite* sprite : {&entry.bigIcon, &entry.bigIconOverlay, &entry.smallIcon, &entry.smallIconOverlay}) sprite->Prefetch();
+        for (const Sprite* sprite : {&entry.bigIcon, &entry.bigIconOverlay, &entry.smallIcon, &entry.smallIconOverlay})
+            sprite->Prefetch();
     }
     moving = movingLeft = movingRight = false;
     wheelAnimator.Reset();
