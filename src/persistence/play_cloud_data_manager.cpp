@@ -11,6 +11,8 @@ namespace zomilo {
 namespace {
 
 constexpr int kMaxRetries = 3;
+// Every upload adds to the log. At this many letters its older half is dropped.
+constexpr size_t kLongestLog = 1 << 16;
 
 }  // namespace
 
@@ -32,6 +34,7 @@ void PlayCloudDataManager::Start() {
 }
 
 void PlayCloudDataManager::Update() {
+    if (log.size() > kLongestLog) log.erase(0, log.size() - kLongestLog / 2);
     const bool merging = defaultSaveLoaded && !initialDataLoaded;
     if (merging && (mergeWait_ += Time::UnscaledDelta()) > kWaitLimit) ManageAbortAuthentication();
     if (!abortCloud && !isProcessing) AdvanceQueue();
