@@ -6,6 +6,7 @@
 #include "playtest/temporary_folder.h"
 #include "prize/visit.h"
 #include "runs/minigames_controller.h"
+#include "shell/global_audio.h"
 #include "shell/pause_controller.h"
 #include "shell/scene_change_controller.h"
 
@@ -125,6 +126,42 @@ INSTANTIATE_TEST_SUITE_P(All, Films, testing::ValuesIn(AllScreenings()), [](cons
     std::ranges::replace(name, '-', '_');
     return name;
 });
+
+// The audio service's source that plays this clip now, if any.
+AudioSource* Playing(std::string_view clip) {
+    for (const std::unique_ptr<Component>& component : globalAudio->object().Components()) {
+        auto* source = dynamic_cast<AudioSource*>(component.get());
+        if (source && source->IsPlaying() && source->Clip().Name() == clip) return source;
+    }
+    return nullptr;
+}
+
+TEST(Racecars, ItsEndStopsItsEnginesAndNotASoundThatHasTakenOverTheirSource) {
+    const std::unique_ptr<Session> session = StartFilm({"Racecars", Screening::won});
+    ASSERT_TRUE(
+        session->WaitFor([] { return Playing("story/racecars/engine1") && Playing("story/racecars/engine2"); }));
+    AudioSource& engine = *Playing("story/racecars/engine2");
+
+    // The pool hands a source that has stopped to the next sound, and this one is meant to go on.
+    AudioSource& taken = *Playing("story/racecars/engine1");
+    taken.Stop();
+    const Sound loop{"shell/music/menu-loop"};
+    for (int tries = 0; tries < 64 && &globalAudio->Play(loop, 0.7f) != &taken;) ++tries;
+    ASSERT_EQ(taken.Clip(), loop);
+    taken.loop = true;
+    const float volume = taken.Volume();
+    const float pitch = taken.pitch;
+
+    ChooseInPauseMenu(*session, PauseController::kSkip);
+    ASSERT_TRUE(session->WaitFor(FilmOver, 2.5f));
+    EXPECT_FALSE(engine.IsPlaying() && engine.Clip().Name() == "story/racecars/engine2");
+    EXPECT_TRUE(taken.IsPlaying());
+    EXPECT_EQ(taken.Clip(), loop);
+    EXPECT_TRUE(taken.loop);
+    EXPECT_FLOAT_EQ(taken.Volume(), volume);
+    EXPECT_FLOAT_EQ(taken.pitch, pitch);
+    EXPECT_EQ(session->Errors(), 0);
+}
 
 TEST(Story, AFreshProfileGoesFromTheTutorialThroughTheIntroAndABatchBackToTheMachine) {
     Session session;
