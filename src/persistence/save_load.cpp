@@ -1,5 +1,6 @@
 #include "persistence/save_load.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/global_control.h"
@@ -46,6 +47,14 @@ bool SetAside(SaveMedium& medium, const std::string& name) {
     return true;
 }
 
+// The save counter of the pointer file, or none when it does not read.
+std::optional<int> TimesSaved(SaveMedium& medium) {
+    const std::optional<Parsed<Document>> document = ReadDocument(medium, kPointerFile);
+    if (!document) return std::nullopt;
+    const std::optional<DefaultSave> pointer = FromDocument<DefaultSave>(*document).value;
+    return pointer ? std::optional(pointer->timesSaved) : std::nullopt;
+}
+
 std::string NormalizeLines(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::string lines;
@@ -68,6 +77,8 @@ void SaveLoad::Awake() { saveLoad = this; }
 void SaveLoad::Start() {
     if (!Files().CreateFolder(persistentSavesPath)) LogError("Could not create {}", persistentSavesPath.string());
     for (const std::string& name : AllFiles()) MoveOldSave(name);
+    // The game state's start, just before this one, has started the store's client, which stays as it is from then on.
+    if (globalControl->steam && &Medium() == &remote_) TakeInDeviceSaves();
     initialized = true;
 }
 
@@ -79,8 +90,55 @@ void SaveLoad::MoveOldSave(const std::string& name) {
     if (!Files().Move(old, persistentSavesPath / target)) LogError("Could not move {}", old.string());
 }
 
+// The saves that the device holds from play without the store's client are compared with the remote ones once, by
+// their save counters. A set whose pointer file does not read is the older, and on a tie the remote set stays.
+void SaveLoad::TakeInDeviceSaves() {
+    const std::vector<std::string> names = AllFiles();
+    if (std::ranges::none_of(names, [this](const std::string& name) { return local_.Exists(name); })) return;
+    const std::optional<int> device = TimesSaved(local_);
+    const std::optional<int> remote = TimesSaved(remote_);
+    if (device && (!remote || *device > *remote)) {
+        Log("The saves on this device are newer than the remote ones and replace them");
+        if (!ReplaceRemoteSaves()) {
+            LogError("The remote saves could not be replaced: this device's are played until the next start");
+            playOnDevice_ = true;
+            return;
+        }
+    }
+    for (const std::string& name : names) {
+        if (!local_.Exists(name)) continue;
+        const std::string aside = local_.FreeName(name, "old");
+        if (local_.Rename(name, aside)) {
+            Log("{} of this device is kept as {}", name, aside);
+        } else {
+            LogError("Could not set aside {}", name);
+        }
+    }
+}
+
+// Keeps each remote file beside it and writes the device's in its place. The pointer file comes last, so that one cut
+// short leaves the device's set the newer, and the next start goes on with it.
+bool SaveLoad::ReplaceRemoteSaves() {
+    for (const std::string& name : AllFiles()) {
+        std::optional<Document> document;
+        if (local_.Exists(name)) {
+            const std::optional<std::string> bytes = local_.Read(name);
+            if (!bytes) return false;
+            // One that is not a document stays on the device alone, as it is.
+            document = local_.Decode(*bytes).value;
+        }
+        if (remote_.Exists(name)) {
+            const std::string aside = remote_.FreeName(name, "old");
+            if (!remote_.Rename(name, aside)) return false;
+            Log("The remote {} is kept as {}", name, aside);
+        }
+        if (document && !remote_.Write(name, remote_.Encode(*document))) return false;
+    }
+    return true;
+}
+
 SaveMedium& SaveLoad::Medium() {
-    if (!globalControl->steam) return local_;
+    if (!globalControl->steam || playOnDevice_) return local_;
     if (SteamManager::Initialized()) {
         Log("STEAM MANAGER INITIALIZED. Steam = True");
         return remote_;
@@ -143,7 +201,9 @@ std::optional<DefaultSave> SaveLoad::LoadDefaultSave() {
 }
 
 void SaveLoad::DeleteAll() {
-    // A store build has local files too once it has run without its client.
+    // A store build has local files too once it has run without its client, and the remote ones go as well while
+    // the device's are played in their place.
+    playOnDevice_ = false;
     SaveMedium* const media[] = {&Medium(), &local_};
     for (SaveMedium* medium : media) {
         for (const std::string& name : AllFiles()) {

@@ -16,6 +16,9 @@ namespace zomilo {
 //
 // A write replaces its file whole or not at all, and returns whether it did. A file that cannot be read is set aside
 // under another name before its own is written again.
+//
+// A store build saves on the device while the store's client is not there. When it starts with the client up and finds
+// such saves, the set with the higher save counter becomes the remote one and the other is kept under "old" names.
 class SaveLoad : public Component {
   public:
     SaveLoad();
@@ -43,6 +46,8 @@ class SaveLoad : public Component {
     void Start() override;
 
     void MoveOldSave(const std::string& name);
+    void TakeInDeviceSaves();
+    bool ReplaceRemoteSaves();
     SaveMedium& Medium();
     bool Write(SaveMedium& medium, const std::string& name, std::string_view bytes);
 
@@ -51,6 +56,9 @@ class SaveLoad : public Component {
     RemoteSaves remote_;
     // The files whose last load gave nothing. One that seemed to be missing may only have been out of reach.
     std::set<std::string> notLoaded_;
+    // The device's saves are newer than the remote ones and could not replace them: until the next start they are
+    // played where they are.
+    bool playOnDevice_ = false;
     bool initialized = false;
 };
 
