@@ -87,14 +87,19 @@ bool PlayCloudDataManager::SignedIn() const {
     return loginStatus == LoginStatus::signedIn && client_.IsAuthenticated();
 }
 
+// A sign-in that has answered stands, so that achievements are still reported.
 void PlayCloudDataManager::ManageAbortAuthentication() {
     abortCloud = true;
     ClearQueue();
     EndOperation();
     if (savingIconsController) savingIconsController->ShowCloudError();
     Log("zmo- Abort cloud.");
-    GoOffline("abort cloud-");
-    if (!authenticationFinished) log += "abort authentication-";
+    log += "abort cloud-";
+    if (!authenticationFinished) {
+        log += "abort authentication-";
+        loginStatus = LoginStatus::offline;
+    }
+    defaultSaveLoaded = initialDataLoaded = true;
 }
 
 void PlayCloudDataManager::UnlockAchievements() {
@@ -238,7 +243,7 @@ void PlayCloudDataManager::Save(int saveFile, std::string s) {
 }
 
 void PlayCloudDataManager::SaveToCloud(Upload upload) {
-    if (!SignedIn()) return EndOperation();
+    if (abortCloud || !SignedIn()) return EndOperation();
     Log("zmo- GooglepLay saveToCloud: {}-", upload.saveFile);
     log += fmt::format("saveToCloud: {}-", upload.saveFile);
     isProcessing = true;

@@ -238,17 +238,19 @@ TEST_F(Cloud, AFailedOpenIsTriedThreeMoreTimes) {
 
 TEST_F(Cloud, TheGameStartsOfflineWhenTheServiceFailsOrNeverAnswers) {
     FillCloud();
-    const std::pair<Trouble, const char*> cases[] = {
-        {{.first = kSignIn, .last = kSignIn}, "autenthication failed-"},
-        {{.installedCheckThrows = true}, "launchIntentException2-"},
-        {{.first = kSignIn, .last = kSignIn, .delay = 12}, "abort cloud-abort authentication-"},
-        {{.first = ReadOf(0), .last = ReadOf(0), .delay = 12}, "abort cloud-"},
+    // A sign-in that has answered stands when the read after it is given up.
+    const std::tuple<Trouble, const char*, LoginStatus> cases[] = {
+        {{.first = kSignIn, .last = kSignIn}, "autenthication failed-", LoginStatus::offline},
+        {{.installedCheckThrows = true}, "launchIntentException2-", LoginStatus::offline},
+        {{.first = kSignIn, .last = kSignIn, .delay = 12}, "abort cloud-abort authentication-", LoginStatus::offline},
+        {{.first = ReadOf(0), .last = ReadOf(0), .delay = 12}, "abort cloud-", LoginStatus::signedIn},
     };
-    for (const auto& [arranged, token] : cases) {
+    for (const auto& [arranged, token, status] : cases) {
         trouble = arranged;
         device.Start().Wait(2);  // For the late answer.
         EXPECT_THAT(playCloudDataManager->log, HasSubstr(token));
-        EXPECT_EQ(playCloudDataManager->loginStatus, LoginStatus::offline);
+        EXPECT_EQ(playCloudDataManager->loginStatus, status) << token;
+
         EXPECT_FALSE(exists(device.SaveFile(4)));
     }
 }
@@ -275,6 +277,21 @@ TEST_F(Cloud, WhatIsSavedDuringTheMergeOutlastsIt) {
     EXPECT_EQ(JackpotsIn(Slot(4)), 200);
     EXPECT_THAT(ReadFile(Slot(0)), testing::StartsWith("121-"));
     EXPECT_EQ(device.TimesSavedOnDisk(), 121);
+}
+
+TEST_F(Cloud, AfterTheCloudIsGivenUpOnlyAchievementsAreReported) {
+    FillCloud();
+    Arrange(ReadOf(0));  // The sign-in answers; the default slot's read fails.
+    device.Start();
+    ASSERT_TRUE(playCloudDataManager->abortCloud);
+    device.Play(2, 1);
+    globalControl->LoadData();
+    EXPECT_TRUE(exists(folder.Path() / "achievements/_111"));
+    EXPECT_EQ(JackpotsIn(Slot(2)), 102);
+
+    // Nor is a slot emptied by delete-all.
+    DeleteAllAndRestart();
+    for (int slot = 1; slot <= 9; ++slot) EXPECT_EQ(JackpotsIn(Slot(slot)), 100 + slot) << slot;
 }
 
 TEST_F(Cloud, DeleteAllEmptiesEverySlotBeforeTheRestartAndTheNewGameWorks) {
@@ -309,7 +326,8 @@ class TwoDevices : public Cloud, public testing::WithParamInterface<float> {
     // The player sees when the cloud has been given up, and starts again before playing on.
     static void StartOnline(Device& which) {
         which.Start();
-        if (playCloudDataManager->loginStatus != LoginStatus::signedIn) which.Start();
+        const PlayCloudDataManager& cloud = *playCloudDataManager;
+        if (cloud.abortCloud || cloud.loginStatus != LoginStatus::signedIn) which.Start();
     }
 
     static void ExpectProfiles(const Device& which, int round) {
