@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,10 +18,11 @@ namespace zomilo {
 //
 // At start-up it signs in and reads the default slot. If the cloud has been saved to more often than this device, the
 // merge copies every profile down. From then on each save is uploaded. Only one operation is ever in flight, from
-// opening its slot to its last answer, so no answer can be taken for another's and writes arrive in order.
+// opening its slot to its last answer, so writes arrive in order. An answer is taken only by the operation that asked.
 class PlayCloudDataManager : public Component {
   public:
-    // Seconds that anything behind a closed curtain waits for one operation before the cloud is given up.
+    // Seconds that anything behind a closed curtain waits for one operation before the cloud is given up. A write
+    // that waits this long for an answer takes it for a failure.
     static constexpr float kWaitLimit = 10.0f;
 
     PlayCloudDataManager(CloudClient& client, bool googlePlay);
@@ -72,6 +74,8 @@ class PlayCloudDataManager : public Component {
     void QueueDefaultSlot(std::string data, int t_timesSaved);
     void AdvanceQueue();
     void EndOperation();
+    void Await(std::function<void()> failure);
+    void FailUnanswered();
 
     void LoadDefaultSave();
     void LoadFromCloud();
@@ -94,11 +98,13 @@ class PlayCloudDataManager : public Component {
     void MergeProfileSlot(const std::optional<std::string>& s);
     void EndMerge();
 
-    // Wraps an answer so that it is dropped if it comes after this object's end or after the cloud was given up.
+    // Wraps an answer so that it is dropped if it comes after this object's end, after the cloud was given up, or
+    // after another operation has started or its own has stopped waiting for it.
     template <class Answer>
     auto UnlessAbandoned(Answer answer) {
-        return [this, alive = Ref<Component>(this), answer = std::move(answer)](const auto&... results) {
-            if (alive && !abortCloud) answer(results...);
+        return [this, alive = Ref<Component>(this), operation = operation_,
+                answer = std::move(answer)](const auto&... results) {
+            if (alive && !abortCloud && operation == operation_) answer(results...);
         };
     }
 
@@ -107,6 +113,12 @@ class PlayCloudDataManager : public Component {
     bool authenticationFinished = false;
     // Failed opens, shared by reads and writes.
     int retries = 0;
+    // Counts the operations started and dropped; the answers carry it.
+    int operation_ = 0;
+    // What the write in flight does if the answer to its open or its commit does not come, and the seconds that it
+    // has waited for it.
+    std::function<void()> unanswered_;
+    float writeWait_ = 0.0f;
 
     std::string m_saveFileName = "save";
     bool loadingDefaultSave = false;

@@ -279,6 +279,26 @@ TEST_F(Cloud, WhatIsSavedDuringTheMergeOutlastsIt) {
     EXPECT_EQ(device.TimesSavedOnDisk(), 121);
 }
 
+TEST_F(Cloud, AWriteThatIsNotAnsweredIsSentAgainAfterTenSecondsAndItsLateAnswerIsIgnored) {
+    device.Start();
+    Arrange(1, 2, 10.5f);  // The commit, and then the open of the write sent again, answer too late.
+    globalControl->SaveData();
+    device->Wait(9.5f);
+    EXPECT_TRUE(savingIconsController->CloudShown());
+    EXPECT_EQ(trouble.calls, 2);
+
+    device->Wait(0.75f);
+    EXPECT_EQ(trouble.calls, 3);
+    device->Wait(0.75f);
+    EXPECT_TRUE(playCloudDataManager->isProcessing) << "the late commit has ended the write sent after it";
+
+    device->Wait(10);
+    EXPECT_EQ(trouble.calls, 7) << "the late open has been committed";
+    EXPECT_EQ(ReadFile(Slot(0)), "1-timesSaved-" + ReadFile(device.SaveFile(1)));
+    EXPECT_FALSE(savingIconsController->CloudShown());
+    EXPECT_FALSE(playCloudDataManager->abortCloud);
+}
+
 TEST_F(Cloud, AfterTheCloudIsGivenUpOnlyAchievementsAreReported) {
     FillCloud();
     Arrange(ReadOf(0));  // The sign-in answers; the default slot's read fails.
