@@ -117,8 +117,8 @@ void PlayCloudDataManager::UnlockAchievements() {
 // The queue.
 
 void PlayCloudDataManager::ManageLocalSave(int saveFile, std::string data, int t_timesSaved) {
+    NoteLocalSave(saveFile);
     if (abortCloud) return;
-    if (dontUploadDefaultSave) savedDuringMerge_.insert(saveFile);
     savesToUpload[saveFile] = data;
     QueueDefaultSlot(std::move(data), t_timesSaved);
 }

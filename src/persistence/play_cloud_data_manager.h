@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -97,6 +96,8 @@ class PlayCloudDataManager : public Component {
     void AdvanceMerge();
     void MergeProfileSlot(const std::optional<std::string>& s);
     void EndMerge();
+    // Remembers, while the device is behind a merge, that it has saved the profile.
+    static void NoteLocalSave(int saveFile);
 
     // Wraps an answer so that it is dropped if it comes after this object's end, after the cloud was given up, or
     // after another operation has started or its own has stopped waiting for it.
@@ -113,7 +114,7 @@ class PlayCloudDataManager : public Component {
     bool authenticationFinished = false;
     // Failed opens, shared by reads and writes.
     int retries = 0;
-    // Counts the operations started and dropped; the answers carry it.
+    // Counts the operations started and the answers no longer waited for. An answer carries the count of its call.
     int operation_ = 0;
     // What the write in flight does if the answer to its open or its commit does not come, and the seconds that it
     // has waited for it.
@@ -131,8 +132,6 @@ class PlayCloudDataManager : public Component {
     int t_cloudTimesSaved = 0;
     // Seconds spent on the slot being merged.
     float mergeWait_ = 0.0f;
-    // The game can be played while the merge runs. What it saves meanwhile is newer than any slot.
-    std::set<int> savedDuringMerge_;
 
     // The newest text of each profile that waits for its upload.
     std::map<int, std::string> savesToUpload;

@@ -147,7 +147,7 @@ TEST_F(Cloud, ANewerCloudIsMergedAndItsGapsAreFilled) {
     WriteFile(Slot(6), "<html>Sign in to the hotel's network</html>");
     WriteFile(Slot(7), ProfileText(12, 1));
     std::filesystem::remove(Slot(8));
-    for (const int profile : {1, 2, 3, 5, 6, 7}) WriteFile(device.SaveFile(profile), ProfileText(profile, profile));
+    for (const int profile : {1, 2, 3, 4, 5, 6, 7}) WriteFile(device.SaveFile(profile), ProfileText(profile, profile));
     WriteFile(device.SaveFile(9), "damaged");
     SetPointer(1, 118);
 
@@ -165,6 +165,14 @@ TEST_F(Cloud, ANewerCloudIsMergedAndItsGapsAreFilled) {
     }
     EXPECT_EQ(log.Count("zmo- GooglepLay loadFromCloud"), 10);
     EXPECT_EQ(ReadFile(device.SaveFile("save9.xml.unreadable1")), "damaged");
+
+    // Profile 4 is replaced by the default slot, and then by its own slot's same text.
+    for (int profile = 1; profile <= 9; ++profile) {
+        const bool replaced = profile == 1 || profile == 3 || profile == 4;
+        EXPECT_EQ(JackpotsIn(device.SaveFile(fmt::format("save{}.xml.old1", profile))), replaced ? profile : -1)
+            << profile;
+    }
+    EXPECT_FALSE(exists(device.SaveFile("save4.xml.old2")));
 }
 
 TEST_F(Cloud, ADefaultSlotThatIsNotNewerOrNotAProfileChangesNothing) {
@@ -206,8 +214,11 @@ TEST_F(Cloud, ABlankIsNotUploadedButAResetIs) {
     EXPECT_EQ(ReadFile(Slot(4)), "");
 }
 
+// What is played once a merge has begun is kept; before that, the cloud's higher counter wins.
 TEST_F(Cloud, AfterAFailedReadNothingIsWrittenAndTheNextStartMerges) {
-    for (const auto& [n, howMany] : {std::pair{ReadOf(0), 1}, {OpenOf(0), 4}, {ReadOf(6), 1}, {OpenOf(6), 4}}) {
+    const std::tuple<int, int, int> cases[] = {
+        {ReadOf(0), 1, 106}, {OpenOf(0), 4, 106}, {ReadOf(6), 1, 7}, {OpenOf(6), 4, 7}};
+    for (const auto& [n, howMany, kept] : cases) {
         SCOPED_TRACE(n);
         FillCloud();
         SetPointer(6, 3);
@@ -219,7 +230,8 @@ TEST_F(Cloud, AfterAFailedReadNothingIsWrittenAndTheNextStartMerges) {
         EXPECT_EQ(trouble.calls, n + howMany);
 
         device.Start();
-        EXPECT_EQ(JackpotsIn(device.SaveFile(6)), 106);
+        EXPECT_EQ(JackpotsIn(device.SaveFile(6)), kept);
+        EXPECT_EQ(JackpotsIn(Slot(6)), kept);
     }
 }
 
@@ -250,7 +262,6 @@ TEST_F(Cloud, TheGameStartsOfflineWhenTheServiceFailsOrNeverAnswers) {
         device.Start().Wait(2);  // For the late answer.
         EXPECT_THAT(playCloudDataManager->log, HasSubstr(token));
         EXPECT_EQ(playCloudDataManager->loginStatus, status) << token;
-
         EXPECT_FALSE(exists(device.SaveFile(4)));
     }
 }
@@ -277,6 +288,38 @@ TEST_F(Cloud, WhatIsSavedDuringTheMergeOutlastsIt) {
     EXPECT_EQ(JackpotsIn(Slot(4)), 200);
     EXPECT_THAT(ReadFile(Slot(0)), testing::StartsWith("121-"));
     EXPECT_EQ(device.TimesSavedOnDisk(), 121);
+}
+
+TEST_F(Cloud, WhatIsPlayedAfterAMergeWasCutShortOutlastsTheNextStart) {
+    FillCloud();
+    for (const int profile : {1, 3, 4}) WriteFile(device.SaveFile(profile), ProfileText(profile, profile));
+    SetPointer(4, 50);
+    Arrange(ReadOf(2));  // The merge is given up after its first profile.
+    device.Start();
+    ASSERT_TRUE(playCloudDataManager->abortCloud);
+    ASSERT_EQ(device.TimesSavedOnDisk(), 110);
+
+    // A minute of play: on the default slot's profile, on the one merged, and on one that the merge did not reach.
+    int jackpots = 200;
+    for (const int profile : {4, 1, 3, 4, 1, 3}) {
+        device.Play(profile, ++jackpots);
+        device->Wait(10);
+    }
+    device.Start();
+    ASSERT_FALSE(playCloudDataManager->abortCloud);
+    for (const auto& [profile, played] : {std::pair{1, 205}, {3, 206}, {4, 204}}) {
+        EXPECT_EQ(JackpotsIn(device.SaveFile(profile)), played) << profile;
+        EXPECT_EQ(JackpotsIn(Slot(profile)), played) << profile;
+    }
+    EXPECT_EQ(JackpotsIn(device.SaveFile(2)), 102);
+    EXPECT_EQ(device.TimesSavedOnDisk(), 121);
+
+    // That merge has ended: the cloud's next newer profile replaces the device's again.
+    WriteFile(Slot(0), "130-timesSaved-" + ProfileText(4, 300));
+    WriteFile(Slot(4), ProfileText(4, 300));
+    device.Start();
+    EXPECT_EQ(JackpotsIn(device.SaveFile(4)), 300);
+    EXPECT_EQ(JackpotsIn(device.SaveFile("save4.xml.old2")), 204);
 }
 
 TEST_F(Cloud, AWriteThatIsNotAnsweredIsSentAgainAfterTenSecondsAndItsLateAnswerIsIgnored) {
