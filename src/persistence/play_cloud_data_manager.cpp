@@ -35,8 +35,13 @@ void PlayCloudDataManager::Start() {
 
 void PlayCloudDataManager::Update() {
     if (log.size() > kLongestLog) log.erase(0, log.size() - kLongestLog / 2);
+    // The merge has a limit of its own, which gives the cloud up: a slot that it could not fill must be merged again.
     const bool merging = defaultSaveLoaded && !initialDataLoaded;
-    if (merging && (mergeWait_ += Time::UnscaledDelta()) > kWaitLimit) ManageAbortAuthentication();
+    if (merging && (mergeWait_ += Time::UnscaledDelta()) > kWaitLimit) {
+        ManageAbortAuthentication();
+    } else if (!merging && unanswered_ && (writeWait_ += Time::UnscaledDelta()) > kWaitLimit) {
+        FailUnanswered();
+    }
     if (!abortCloud && !isProcessing) AdvanceQueue();
 }
 
@@ -87,14 +92,19 @@ bool PlayCloudDataManager::SignedIn() const {
     return loginStatus == LoginStatus::signedIn && client_.IsAuthenticated();
 }
 
+// A sign-in that has answered stands, so that achievements are still reported.
 void PlayCloudDataManager::ManageAbortAuthentication() {
     abortCloud = true;
     ClearQueue();
     EndOperation();
     if (savingIconsController) savingIconsController->ShowCloudError();
     Log("zmo- Abort cloud.");
-    GoOffline("abort cloud-");
-    if (!authenticationFinished) log += "abort authentication-";
+    log += "abort cloud-";
+    if (!authenticationFinished) {
+        log += "abort authentication-";
+        loginStatus = LoginStatus::offline;
+    }
+    defaultSaveLoaded = initialDataLoaded = true;
 }
 
 void PlayCloudDataManager::UnlockAchievements() {
@@ -107,8 +117,8 @@ void PlayCloudDataManager::UnlockAchievements() {
 // The queue.
 
 void PlayCloudDataManager::ManageLocalSave(int saveFile, std::string data, int t_timesSaved) {
+    NoteLocalSave(saveFile);
     if (abortCloud) return;
-    if (dontUploadDefaultSave) savedDuringMerge_.insert(saveFile);
     savesToUpload[saveFile] = data;
     QueueDefaultSlot(std::move(data), t_timesSaved);
 }
@@ -148,7 +158,21 @@ void PlayCloudDataManager::AdvanceQueue() {
 
 void PlayCloudDataManager::EndOperation() {
     isProcessing = false;
+    unanswered_ = nullptr;
     if (savingIconsController) savingIconsController->HideCloud();
+}
+
+void PlayCloudDataManager::Await(std::function<void()> failure) {
+    writeWait_ = 0.0f;
+    unanswered_ = std::move(failure);
+}
+
+// An answer that never comes must not hold back the writes after this one: it counts as a failure, and the write is
+// resent or dropped as after one. Should it come late all the same, it is ignored.
+void PlayCloudDataManager::FailUnanswered() {
+    log += "noAnswer-";
+    ++operation_;
+    std::exchange(unanswered_, nullptr)();
 }
 
 // Reading a slot. A read that fails says nothing about what the slot holds, so that nothing may be written after it:
@@ -188,6 +212,7 @@ void PlayCloudDataManager::RetryLoadFromCloud() {
 
 void PlayCloudDataManager::LoadFromCloudRoutine() {
     isProcessing = true;
+    ++operation_;
     log += "loadFromCloudRoutine start-";
     if (savingIconsController) {
         savingIconsController->ChangeCloudToDownloading();
@@ -238,10 +263,12 @@ void PlayCloudDataManager::Save(int saveFile, std::string s) {
 }
 
 void PlayCloudDataManager::SaveToCloud(Upload upload) {
-    if (!SignedIn()) return EndOperation();
+    if (abortCloud || !SignedIn()) return EndOperation();
     Log("zmo- GooglepLay saveToCloud: {}-", upload.saveFile);
     log += fmt::format("saveToCloud: {}-", upload.saveFile);
     isProcessing = true;
+    ++operation_;
+    Await([this, upload] { OnFileOpenToSave(upload, false, {}); });
     if (savingIconsController) {
         savingIconsController->ChangeCloudToUploading();
         savingIconsController->ShowCloud();
@@ -257,6 +284,7 @@ void PlayCloudDataManager::OnFileOpenToSave(Upload upload, bool success, const C
     if (success) {
         if (retries > 0) --retries;
         log += "openSuccess-";
+        Await([this, upload] { OnGameSave(upload, false); });
         client_.Commit(game, upload.data,
                        UnlessAbandoned([this, upload](bool committed) { OnGameSave(upload, committed); }));
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,10 +17,11 @@ namespace zomilo {
 //
 // At start-up it signs in and reads the default slot. If the cloud has been saved to more often than this device, the
 // merge copies every profile down. From then on each save is uploaded. Only one operation is ever in flight, from
-// opening its slot to its last answer, so no answer can be taken for another's and writes arrive in order.
+// opening its slot to its last answer, so writes arrive in order. An answer is taken only by the operation that asked.
 class PlayCloudDataManager : public Component {
   public:
-    // Seconds that anything behind a closed curtain waits for one operation before the cloud is given up.
+    // Seconds that anything behind a closed curtain waits for one operation before the cloud is given up. A write
+    // that waits this long for an answer takes it for a failure.
     static constexpr float kWaitLimit = 10.0f;
 
     PlayCloudDataManager(CloudClient& client, bool googlePlay);
@@ -72,6 +73,8 @@ class PlayCloudDataManager : public Component {
     void QueueDefaultSlot(std::string data, int t_timesSaved);
     void AdvanceQueue();
     void EndOperation();
+    void Await(std::function<void()> failure);
+    void FailUnanswered();
 
     void LoadDefaultSave();
     void LoadFromCloud();
@@ -93,12 +96,16 @@ class PlayCloudDataManager : public Component {
     void AdvanceMerge();
     void MergeProfileSlot(const std::optional<std::string>& s);
     void EndMerge();
+    // Remembers, while the device is behind a merge, that it has saved the profile.
+    static void NoteLocalSave(int saveFile);
 
-    // Wraps an answer so that it is dropped if it comes after this object's end or after the cloud was given up.
+    // Wraps an answer so that it is dropped if it comes after this object's end, after the cloud was given up, or
+    // after another operation has started or its own has stopped waiting for it.
     template <class Answer>
     auto UnlessAbandoned(Answer answer) {
-        return [this, alive = Ref<Component>(this), answer = std::move(answer)](const auto&... results) {
-            if (alive && !abortCloud) answer(results...);
+        return [this, alive = Ref<Component>(this), operation = operation_,
+                answer = std::move(answer)](const auto&... results) {
+            if (alive && !abortCloud && operation == operation_) answer(results...);
         };
     }
 
@@ -107,6 +114,12 @@ class PlayCloudDataManager : public Component {
     bool authenticationFinished = false;
     // Failed opens, shared by reads and writes.
     int retries = 0;
+    // Counts the operations started and the answers no longer waited for. An answer carries the count of its call.
+    int operation_ = 0;
+    // What the write in flight does if the answer to its open or its commit does not come, and the seconds that it
+    // has waited for it.
+    std::function<void()> unanswered_;
+    float writeWait_ = 0.0f;
 
     std::string m_saveFileName = "save";
     bool loadingDefaultSave = false;
@@ -119,8 +132,6 @@ class PlayCloudDataManager : public Component {
     int t_cloudTimesSaved = 0;
     // Seconds spent on the slot being merged.
     float mergeWait_ = 0.0f;
-    // The game can be played while the merge runs. What it saves meanwhile is newer than any slot.
-    std::set<int> savedDuringMerge_;
 
     // The newest text of each profile that waits for its upload.
     std::map<int, std::string> savesToUpload;

@@ -5,6 +5,7 @@
 #include "core/global_control.h"
 #include "engine/runtime.h"
 #include "persistence/play_cloud_data_manager.h"
+#include "persistence/preference_keys.h"
 #include "persistence/save_load.h"
 #include "persistence/save_load_manager.h"
 
@@ -14,7 +15,24 @@ namespace {
 // While the merge runs, the device's counter stays this far behind the cloud's, so that a merge cut short is repeated.
 constexpr int kUnfinishedMergeLag = 10;
 
+// The merge that an earlier start left unfinished. While the device is behind it, what it saves is newer than the
+// cloud's slot, and must outlast the start that merges again.
+constexpr int kBehind = 1;
+
+int UnfinishedMerge() { return Preferences::Get().GetInt(pref::kUnfinishedMerge); }
+
+bool SavedBehind(int saveFile) { return (UnfinishedMerge() & (1 << saveFile)) != 0; }
+
+void ForgetUnfinishedMerge() { Preferences::Get().DeleteKey(pref::kUnfinishedMerge); }
+
 }  // namespace
+
+void PlayCloudDataManager::NoteLocalSave(int saveFile) {
+    if (UnfinishedMerge() == 0 || SavedBehind(saveFile)) return;
+    Preferences::Get().SetInt(pref::kUnfinishedMerge, UnfinishedMerge() | (1 << saveFile));
+    // At once, with the file, and not at the end of the frame: the game may be killed before then.
+    Preferences::Get().SaveChanges();
+}
 
 void PlayCloudDataManager::SaveLoadedData(const std::optional<std::string>& s) {
     log += "saveLoadedData-";
@@ -40,9 +58,11 @@ void PlayCloudDataManager::ApplyDefaultSlot(const std::optional<std::string>& s)
 
     if (!slot) {
         initialDataLoaded = true;
+        ForgetUnfinishedMerge();
     } else if (IsLocalSaveNewer(slot->timesSaved)) {
         log += "localIsNewer-";
         initialDataLoaded = true;
+        ForgetUnfinishedMerge();
     } else {
         log += "cloudIsNewer-";
         TakeOverFromCloud(*slot);
@@ -56,7 +76,8 @@ bool PlayCloudDataManager::IsLocalSaveNewer(int cloudTimesSaved) {
 }
 
 void PlayCloudDataManager::TakeOverFromCloud(const DefaultSlot& slot) {
-    if (!saveLoad->WriteDataFromAndroidCloud(slot.profileText, slot.profile) ||
+    Preferences::Get().SetInt(pref::kUnfinishedMerge, UnfinishedMerge() | kBehind);
+    if ((!SavedBehind(slot.profile) && !saveLoad->WriteDataFromAndroidCloud(slot.profileText, slot.profile)) ||
         !saveLoadManager->ReplaceDefaultSave(slot.profile, std::max(slot.timesSaved - kUnfinishedMergeLag, 0))) {
         return ManageAbortAuthentication();
     }
@@ -99,7 +120,7 @@ void PlayCloudDataManager::AdvanceMerge() {
 
 void PlayCloudDataManager::MergeProfileSlot(const std::optional<std::string>& s) {
     log += "loadingNormalSave-";
-    if (s && ProfileOf(*s) && !savedDuringMerge_.contains(cloudLoadIndex)) {
+    if (s && ProfileOf(*s) && !SavedBehind(cloudLoadIndex)) {
         log += "WriteDataFromAndroidCloud-";
         if (!saveLoad->WriteDataFromAndroidCloud(*s, cloudLoadIndex)) return ManageAbortAuthentication();
     } else {
@@ -115,9 +136,8 @@ void PlayCloudDataManager::EndMerge() {
     loadingAll = dontUploadDefaultSave = false;
     initialDataLoaded = true;
     // A save made meanwhile was counted from the lagging counter. Its upload must not set the cloud's counter back.
-    timesSaved = savedDuringMerge_.empty() ? t_cloudTimesSaved : NextTimesSaved(t_cloudTimesSaved);
-    savedDuringMerge_.clear();
-    saveLoadManager->ReplaceDefaultSave(globalControl->GetProfile(), timesSaved);
+    timesSaved = (UnfinishedMerge() & ~kBehind) == 0 ? t_cloudTimesSaved : NextTimesSaved(t_cloudTimesSaved);
+    if (saveLoadManager->ReplaceDefaultSave(globalControl->GetProfile(), timesSaved)) ForgetUnfinishedMerge();
     saveLoadManager->LoadDefaultSave();
 }
 

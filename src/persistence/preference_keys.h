@@ -21,6 +21,9 @@ inline constexpr const char* kResolutionY = "resolutionY";
 inline constexpr const char* kButtons = "buttons";
 // Where versions without a pointer file kept the last profile.
 inline constexpr const char* kLegacyProfile = "profile";
+// Not 0 while the device is behind a merge of the cloud's profiles that has not ended: bit 0 says so, and bit N is set
+// once profile N has been saved meanwhile.
+inline constexpr const char* kUnfinishedMerge = "unfinishedMerge";
 
 inline constexpr int kMaxVolume = 100;
 

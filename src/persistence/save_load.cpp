@@ -55,6 +55,17 @@ std::optional<int> TimesSaved(SaveMedium& medium) {
     return pointer ? std::optional(pointer->timesSaved) : std::nullopt;
 }
 
+// Keeps a file that is about to be replaced by another text beside it, as the move keeps the older versions' files.
+bool KeepReplaced(SaveMedium& medium, const std::string& name, std::string_view replacement) {
+    const std::optional<std::string> bytes = medium.Read(name);
+    if (!bytes) return false;
+    if (*bytes == replacement) return true;
+    const std::string aside = medium.FreeName(name, "old");
+    if (!medium.Write(aside, *bytes)) return false;
+    Log("{} is kept as {}", name, aside);
+    return true;
+}
+
 std::string NormalizeLines(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::string lines;
@@ -228,7 +239,11 @@ bool SaveLoad::IsBlank(std::string_view text, int saveFile) {
 bool SaveLoad::WriteDataFromAndroidCloud(std::string_view s, int saveFile) {
     SaveMedium& medium = Medium();
     const std::string name = ProfileFile(saveFile);
-    if (medium.Exists(name)) Load(saveFile);  // A file that does not load is then set aside.
+    // A file that does not load is set aside by the write, and one that does is kept.
+    if (medium.Exists(name) && Load(saveFile) && !KeepReplaced(medium, name, s)) {
+        LogError("Could not keep {}", name);
+        return false;
+    }
     if (&medium == &local_) return Write(medium, name, s);
     const std::optional<SaveDataV2> data = ProfileFromXml(s);
     return data && WriteData(*data, saveFile);

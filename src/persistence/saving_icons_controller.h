@@ -20,6 +20,7 @@ class SavingIconsController : public Component {
     void ShowCloudError() { cloudErrorIconAnim.SetBool("action", true); }
 
     bool SavingShown() const { return savingIconAnim.GetBool("in"); }
+    bool CloudShown() const { return cloudIconAnim.GetBool("in"); }
 
   private:
     void Awake() override;

@@ -147,7 +147,7 @@ TEST_F(Cloud, ANewerCloudIsMergedAndItsGapsAreFilled) {
     WriteFile(Slot(6), "<html>Sign in to the hotel's network</html>");
     WriteFile(Slot(7), ProfileText(12, 1));
     std::filesystem::remove(Slot(8));
-    for (const int profile : {1, 2, 3, 5, 6, 7}) WriteFile(device.SaveFile(profile), ProfileText(profile, profile));
+    for (const int profile : {1, 2, 3, 4, 5, 6, 7}) WriteFile(device.SaveFile(profile), ProfileText(profile, profile));
     WriteFile(device.SaveFile(9), "damaged");
     SetPointer(1, 118);
 
@@ -165,6 +165,14 @@ TEST_F(Cloud, ANewerCloudIsMergedAndItsGapsAreFilled) {
     }
     EXPECT_EQ(log.Count("zmo- GooglepLay loadFromCloud"), 10);
     EXPECT_EQ(ReadFile(device.SaveFile("save9.xml.unreadable1")), "damaged");
+
+    // Profile 4 is replaced by the default slot, and then by its own slot's same text.
+    for (int profile = 1; profile <= 9; ++profile) {
+        const bool replaced = profile == 1 || profile == 3 || profile == 4;
+        EXPECT_EQ(JackpotsIn(device.SaveFile(fmt::format("save{}.xml.old1", profile))), replaced ? profile : -1)
+            << profile;
+    }
+    EXPECT_FALSE(exists(device.SaveFile("save4.xml.old2")));
 }
 
 TEST_F(Cloud, ADefaultSlotThatIsNotNewerOrNotAProfileChangesNothing) {
@@ -206,8 +214,11 @@ TEST_F(Cloud, ABlankIsNotUploadedButAResetIs) {
     EXPECT_EQ(ReadFile(Slot(4)), "");
 }
 
+// What is played once a merge has begun is kept; before that, the cloud's higher counter wins.
 TEST_F(Cloud, AfterAFailedReadNothingIsWrittenAndTheNextStartMerges) {
-    for (const auto& [n, howMany] : {std::pair{ReadOf(0), 1}, {OpenOf(0), 4}, {ReadOf(6), 1}, {OpenOf(6), 4}}) {
+    const std::tuple<int, int, int> cases[] = {
+        {ReadOf(0), 1, 106}, {OpenOf(0), 4, 106}, {ReadOf(6), 1, 7}, {OpenOf(6), 4, 7}};
+    for (const auto& [n, howMany, kept] : cases) {
         SCOPED_TRACE(n);
         FillCloud();
         SetPointer(6, 3);
@@ -219,7 +230,8 @@ TEST_F(Cloud, AfterAFailedReadNothingIsWrittenAndTheNextStartMerges) {
         EXPECT_EQ(trouble.calls, n + howMany);
 
         device.Start();
-        EXPECT_EQ(JackpotsIn(device.SaveFile(6)), 106);
+        EXPECT_EQ(JackpotsIn(device.SaveFile(6)), kept);
+        EXPECT_EQ(JackpotsIn(Slot(6)), kept);
     }
 }
 
@@ -238,17 +250,18 @@ TEST_F(Cloud, AFailedOpenIsTriedThreeMoreTimes) {
 
 TEST_F(Cloud, TheGameStartsOfflineWhenTheServiceFailsOrNeverAnswers) {
     FillCloud();
-    const std::pair<Trouble, const char*> cases[] = {
-        {{.first = kSignIn, .last = kSignIn}, "autenthication failed-"},
-        {{.installedCheckThrows = true}, "launchIntentException2-"},
-        {{.first = kSignIn, .last = kSignIn, .delay = 12}, "abort cloud-abort authentication-"},
-        {{.first = ReadOf(0), .last = ReadOf(0), .delay = 12}, "abort cloud-"},
+    // A sign-in that has answered stands when the read after it is given up.
+    const std::tuple<Trouble, const char*, LoginStatus> cases[] = {
+        {{.first = kSignIn, .last = kSignIn}, "autenthication failed-", LoginStatus::offline},
+        {{.installedCheckThrows = true}, "launchIntentException2-", LoginStatus::offline},
+        {{.first = kSignIn, .last = kSignIn, .delay = 12}, "abort cloud-abort authentication-", LoginStatus::offline},
+        {{.first = ReadOf(0), .last = ReadOf(0), .delay = 12}, "abort cloud-", LoginStatus::signedIn},
     };
-    for (const auto& [arranged, token] : cases) {
+    for (const auto& [arranged, token, status] : cases) {
         trouble = arranged;
         device.Start().Wait(2);  // For the late answer.
         EXPECT_THAT(playCloudDataManager->log, HasSubstr(token));
-        EXPECT_EQ(playCloudDataManager->loginStatus, LoginStatus::offline);
+        EXPECT_EQ(playCloudDataManager->loginStatus, status) << token;
         EXPECT_FALSE(exists(device.SaveFile(4)));
     }
 }
@@ -275,6 +288,73 @@ TEST_F(Cloud, WhatIsSavedDuringTheMergeOutlastsIt) {
     EXPECT_EQ(JackpotsIn(Slot(4)), 200);
     EXPECT_THAT(ReadFile(Slot(0)), testing::StartsWith("121-"));
     EXPECT_EQ(device.TimesSavedOnDisk(), 121);
+}
+
+TEST_F(Cloud, WhatIsPlayedAfterAMergeWasCutShortOutlastsTheNextStart) {
+    FillCloud();
+    for (const int profile : {1, 3, 4}) WriteFile(device.SaveFile(profile), ProfileText(profile, profile));
+    SetPointer(4, 50);
+    Arrange(ReadOf(2));  // The merge is given up after its first profile.
+    device.Start();
+    ASSERT_TRUE(playCloudDataManager->abortCloud);
+    ASSERT_EQ(device.TimesSavedOnDisk(), 110);
+
+    // A minute of play: on the default slot's profile, on the one merged, and on one that the merge did not reach.
+    int jackpots = 200;
+    for (const int profile : {4, 1, 3, 4, 1, 3}) {
+        device.Play(profile, ++jackpots);
+        device->Wait(10);
+    }
+    device.Start();
+    ASSERT_FALSE(playCloudDataManager->abortCloud);
+    for (const auto& [profile, played] : {std::pair{1, 205}, {3, 206}, {4, 204}}) {
+        EXPECT_EQ(JackpotsIn(device.SaveFile(profile)), played) << profile;
+        EXPECT_EQ(JackpotsIn(Slot(profile)), played) << profile;
+    }
+    EXPECT_EQ(JackpotsIn(device.SaveFile(2)), 102);
+    EXPECT_EQ(device.TimesSavedOnDisk(), 121);
+
+    // That merge has ended: the cloud's next newer profile replaces the device's again.
+    WriteFile(Slot(0), "130-timesSaved-" + ProfileText(4, 300));
+    WriteFile(Slot(4), ProfileText(4, 300));
+    device.Start();
+    EXPECT_EQ(JackpotsIn(device.SaveFile(4)), 300);
+    EXPECT_EQ(JackpotsIn(device.SaveFile("save4.xml.old2")), 204);
+}
+
+TEST_F(Cloud, AWriteThatIsNotAnsweredIsSentAgainAfterTenSecondsAndItsLateAnswerIsIgnored) {
+    device.Start();
+    Arrange(1, 2, 10.5f);  // The commit, and then the open of the write sent again, answer too late.
+    globalControl->SaveData();
+    device->Wait(9.5f);
+    EXPECT_TRUE(savingIconsController->CloudShown());
+    EXPECT_EQ(trouble.calls, 2);
+
+    device->Wait(0.75f);
+    EXPECT_EQ(trouble.calls, 3);
+    device->Wait(0.75f);
+    EXPECT_TRUE(playCloudDataManager->isProcessing) << "the late commit has ended the write sent after it";
+
+    device->Wait(10);
+    EXPECT_EQ(trouble.calls, 7) << "the late open has been committed";
+    EXPECT_EQ(ReadFile(Slot(0)), "1-timesSaved-" + ReadFile(device.SaveFile(1)));
+    EXPECT_FALSE(savingIconsController->CloudShown());
+    EXPECT_FALSE(playCloudDataManager->abortCloud);
+}
+
+TEST_F(Cloud, AfterTheCloudIsGivenUpOnlyAchievementsAreReported) {
+    FillCloud();
+    Arrange(ReadOf(0));  // The sign-in answers; the default slot's read fails.
+    device.Start();
+    ASSERT_TRUE(playCloudDataManager->abortCloud);
+    device.Play(2, 1);
+    globalControl->LoadData();
+    EXPECT_TRUE(exists(folder.Path() / "achievements/_111"));
+    EXPECT_EQ(JackpotsIn(Slot(2)), 102);
+
+    // Nor is a slot emptied by delete-all.
+    DeleteAllAndRestart();
+    for (int slot = 1; slot <= 9; ++slot) EXPECT_EQ(JackpotsIn(Slot(slot)), 100 + slot) << slot;
 }
 
 TEST_F(Cloud, DeleteAllEmptiesEverySlotBeforeTheRestartAndTheNewGameWorks) {
@@ -309,7 +389,8 @@ class TwoDevices : public Cloud, public testing::WithParamInterface<float> {
     // The player sees when the cloud has been given up, and starts again before playing on.
     static void StartOnline(Device& which) {
         which.Start();
-        if (playCloudDataManager->loginStatus != LoginStatus::signedIn) which.Start();
+        const PlayCloudDataManager& cloud = *playCloudDataManager;
+        if (cloud.abortCloud || cloud.loginStatus != LoginStatus::signedIn) which.Start();
     }
 
     static void ExpectProfiles(const Device& which, int round) {
