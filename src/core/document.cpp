@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "core/xml_text.h"
+
 namespace zomilo {
 namespace {
 
@@ -71,7 +73,9 @@ std::string ToXml(const Document& document) {
     root.append_attribute("xmlns:xsd") = kSchemaNamespace;
     for (const Document::Element& element : document.elements) {
         const pugi::xml_node child = root.append_child(element.name.c_str());
-        if (!element.text.empty()) child.text() = element.text.c_str();
+        // What a damaged file held and XML cannot is left out, so that the document stays well-formed.
+        const std::string text = XmlCharacters(element.text);
+        if (!text.empty()) child.text() = text.c_str();
     }
 
     std::ostringstream text;

@@ -29,7 +29,8 @@ struct Document {
     std::vector<Element> elements;
 };
 
-// The form of the files on the device and of the cloud slots.
+// The form of the files on the device and of the cloud slots. The names must be XML names, as the records' are; of the
+// texts, whatever XML 1.0 cannot hold is left out.
 std::string ToXml(const Document& document);
 Parsed<Document> FromXml(std::string_view text);
 

@@ -125,10 +125,11 @@ template Parsed<DefaultSave> FromDocument(const Parsed<Document>&);
 
 SaveDataV2 SaveDataToSaveDataV2(const SaveData& datav1) { return SaveDataV2{datav1}; }
 
-std::optional<SaveDataV2> ProfileFromXml(std::string_view text) {
-    const Parsed<Document> document = FromXml(text);
+std::optional<SaveDataV2> ProfileFromDocument(const Parsed<Document>& document) {
     if (const auto datav1 = FromDocument<SaveData>(document).value) return SaveDataToSaveDataV2(*datav1);
     return FromDocument<SaveDataV2>(document).value;
 }
+
+std::optional<SaveDataV2> ProfileFromXml(std::string_view text) { return ProfileFromDocument(FromXml(text)); }
 
 }  // namespace zomilo

@@ -82,7 +82,8 @@ Parsed<Record> FromDocument(const Parsed<Document>& document);
 
 SaveDataV2 SaveDataToSaveDataV2(const SaveData& datav1);
 
-// Reads a profile record of either version from XML.
+// Reads a profile record of either version.
+std::optional<SaveDataV2> ProfileFromDocument(const Parsed<Document>& document);
 std::optional<SaveDataV2> ProfileFromXml(std::string_view text);
 
 }  // namespace zomilo

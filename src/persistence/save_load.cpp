@@ -5,6 +5,7 @@
 
 #include "core/global_control.h"
 #include "core/value_text.h"
+#include "core/xml_text.h"
 #include "engine/runtime.h"
 #include "persistence/play_cloud_data_manager.h"
 #include "persistence/profile_record.h"
@@ -227,9 +228,13 @@ std::optional<std::string> SaveLoad::ReadSave(int saveFile) {
     SaveMedium& medium = Medium();
     const std::optional<std::string> bytes = medium.Read(ProfileFile(saveFile));
     if (!bytes) return std::nullopt;
-    if (&medium == &local_) return NormalizeLines(*bytes);
-    const std::optional<Document> document = medium.Decode(*bytes).value;
-    return document ? std::optional(ToXml(*document)) : std::nullopt;
+    if (&medium == &local_) {
+        std::string text = NormalizeLines(*bytes);
+        if (IsWellFormedXml(text)) return text;
+    }
+    // What is damaged, and what is not XML, goes to the cloud as this game writes the record in it.
+    const std::optional<SaveDataV2> data = ProfileFromDocument(medium.Decode(*bytes));
+    return data ? std::optional(ToXml(ToDocument(*data))) : std::nullopt;
 }
 
 bool SaveLoad::IsBlank(std::string_view text, int saveFile) {
@@ -244,7 +249,7 @@ bool SaveLoad::WriteDataFromAndroidCloud(std::string_view s, int saveFile) {
         LogError("Could not keep {}", name);
         return false;
     }
-    if (&medium == &local_) return Write(medium, name, s);
+    if (&medium == &local_ && IsWellFormedXml(s)) return Write(medium, name, s);
     const std::optional<SaveDataV2> data = ProfileFromXml(s);
     return data && WriteData(*data, saveFile);
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What a document in XML 1.0 and UTF-8 may hold.
+
+namespace zomilo {
+
+// The text without every byte that is not part of valid UTF-8 (overlong forms and surrogates are not) and without
+// every character that XML does not allow, such as most control characters, U+FFFE and U+FFFF.
+std::string XmlCharacters(std::string_view text);
+
+// Whether the text is a well-formed XML 1.0 document in UTF-8 without a byte-order mark, references included. A
+// document type declaration counts against it: its entities cannot be checked.
+bool IsWellFormedXml(std::string_view text);
+
+}  // namespace zomilo
