@@ -180,6 +180,7 @@ void GlobalControl::SaveData() {
 void GlobalControl::ResetData() {
     ResetAchievements();
     DropLeftovers();
+    remainingPrizes = 0;
     if (saveLoadManager->ResetSave(profile)) savingIconsController->ShowAndHideSaving();
 }
 
@@ -188,9 +189,9 @@ void GlobalControl::AcceptProfile(int originalProfile) {
     if (profile != originalProfile) DropLeftovers();
 }
 
-// What a profile has won but its file does not hold must not pass to another.
+// What a profile has won but does not keep must not pass to another. The prizes still owed come with each load.
 void GlobalControl::DropLeftovers() {
-    remainingPrizes = alternateMarbles = 0;
+    alternateMarbles = 0;
     lastUnlockedSkins = PerMinigame<int>(-1);
 }
 

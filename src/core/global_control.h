@@ -62,6 +62,7 @@ class GlobalControl : public Component, public Progress, public BuildFlags {
 
     // The current visit to the prize machine.
     int rank = 0;
+    // The profile's prizes won and not yet written into it. They are saved beside its file, and loaded with it.
     int remainingPrizes = 0;
     bool firstPCKMusicPlayed = false;
 

@@ -25,6 +25,17 @@ inline constexpr const char* kLegacyProfile = "profile";
 // once profile N has been saved meanwhile.
 inline constexpr const char* kUnfinishedMerge = "unfinishedMerge";
 
+// The prizes still owed to a profile, which its file has no place for, and the fingerprint of the file that they belong
+// to. Each name is followed by the profile's number.
+struct OwedPrizesKeys {
+    const char* count;
+    const char* fingerprint;
+};
+// The pair of the file that is stored.
+inline constexpr OwedPrizesKeys kOwedPrizes{"owedPrizes", "owedPrizesFile"};
+// The pair of the file that is being written. It is kept first, so that a crash leaves a pair for either file.
+inline constexpr OwedPrizesKeys kOwedPrizesWriting{"owedPrizesWriting", "owedPrizesWritingFile"};
+
 inline constexpr int kMaxVolume = 100;
 
 }  // namespace zomilo::pref

@@ -1,6 +1,8 @@
 #include "persistence/save_load_manager.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "core/global_control.h"
 #include "engine/runtime.h"
@@ -20,6 +22,45 @@ PlayCloudDataManager& Cloud() { return *playCloudDataManager; }
 
 int ValidProfile(int number) { return IsProfile(number) ? number : kFirstProfile; }
 
+// ---- The prizes still owed
+
+// A jackpot pays at most this many.
+constexpr int kMostOwedPrizes = 9;
+
+// Tells one version of a profile's file from another, in either stored form: FNV-1a of its XML.
+int Fingerprint(const SaveDataV2& data) {
+    uint32_t hash = 2166136261u;
+    for (const char byte : ToXml(ToDocument(data))) hash = (hash ^ uint8_t(byte)) * 16777619u;
+    return std::bit_cast<int>(hash);
+}
+
+struct OwedPrizes {
+    int count = 0;
+    int fingerprint = 0;
+};
+
+std::string KeyOf(const char* name, int saveFile) { return fmt::format("{}{}", name, saveFile); }
+
+void KeepOwedPrizes(const pref::OwedPrizesKeys& keys, int saveFile, OwedPrizes owed) {
+    Preferences& preferences = Preferences::Get();
+    preferences.SetInt(KeyOf(keys.count, saveFile), owed.count);
+    preferences.SetInt(KeyOf(keys.fingerprint, saveFile), owed.fingerprint);
+}
+
+// None for a version of the file that they were not kept with: one that the cloud, the store or a reset put there.
+// Where both pairs hold the same file, the one being written is the newer.
+int OwedPrizesTo(int saveFile, const SaveDataV2& data) {
+    const Preferences& preferences = Preferences::Get();
+    const int fingerprint = Fingerprint(data);
+    for (const pref::OwedPrizesKeys& keys : {pref::kOwedPrizesWriting, pref::kOwedPrizes}) {
+        const std::string fingerprintKey = KeyOf(keys.fingerprint, saveFile);
+        if (preferences.HasKey(fingerprintKey) && preferences.GetInt(fingerprintKey) == fingerprint) {
+            return std::clamp(preferences.GetInt(KeyOf(keys.count, saveFile)), 0, kMostOwedPrizes);
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 void SaveLoadManager::Awake() {
@@ -36,7 +77,13 @@ bool SaveLoadManager::Save(int saveFile) {
     const bool counted = UpdateTimesSaved();
     const SaveDataV2 data =
         MakeRecord(*globalControl, globalControl->GetProfile(), globalControl->gameLevel.GetActualLevel());
-    if (!saveLoad->WriteData(data, saveFile) || !counted) return false;
+    // Kept before the file is written, so that whichever file a crash leaves finds its own count.
+    const OwedPrizes owed{globalControl->remainingPrizes, Fingerprint(data)};
+    KeepOwedPrizes(pref::kOwedPrizesWriting, saveFile, owed);
+    Preferences::Get().SaveChanges();
+    if (!saveLoad->WriteData(data, saveFile)) return false;
+    KeepOwedPrizes(pref::kOwedPrizes, saveFile, owed);
+    if (!counted) return false;
     UploadSaveToAndroidCloud(saveFile);
     return true;
 }
@@ -54,6 +101,7 @@ void SaveLoadManager::Load(int saveFile) {
         saveLoad->WriteData(*data, saveFile);
     }
     ParseLoadedData(*data, saveFile);
+    globalControl->remainingPrizes = OwedPrizesTo(saveFile, *data);
     ReplaceDefaultSave(saveFile, globalControl->timesSaved);
 }
 

@@ -7,6 +7,9 @@ namespace zomilo {
 
 // Saves the game state as a profile and loads it again, keeps the pointer file, and hands the saves to the cloud.
 // Scenes save, load and reset through GlobalControl.
+//
+// The prizes still owed to a profile have no place in its record. They are kept in the preferences, each count with the
+// fingerprint of the file that it was saved with, and a load takes them only with that very file.
 class SaveLoadManager : public Component {
   public:
     // Returns whether the save was written. Only then is it uploaded.

@@ -85,6 +85,8 @@ void PCK_UnlocksController::NextPrize() {
     GlobalControl& state = *globalControl;
     gacha_.Number().Lower(remainingPrizes);
     prize_ = ChoosePrize(state, state.rank);
+    // Paid from this moment, before anything can save. A track's piece is paid when its display reaches it.
+    if (prize_.kind != PrizeKind::track) --state.remainingPrizes;
     switch (prize_.kind) {
         case PrizeKind::minigame: jigsaw_.Set(pieces_.sprites[prize_.minigame], prize_.owned); break;
         case PrizeKind::track: ShowTrackPiece(); break;
@@ -108,8 +110,7 @@ void PCK_UnlocksController::NextPrize() {
 }
 
 void PCK_UnlocksController::PrizeEnded() {
-    globalControl->remainingPrizes = --remainingPrizes;
-    if (remainingPrizes > 0) {
+    if (--remainingPrizes > 0) {
         NextPrize();
     } else {
         HideDispenser();
@@ -141,6 +142,7 @@ void PCK_UnlocksController::ShowTrackPiece() {
 void PCK_UnlocksController::UpdateCollectionTracks() {
     const int track = prize_.index;
     record_.Unlock(prize_.owned);
+    --globalControl->remainingPrizes;
     if (++globalControl->trackPieces[size_t(track)] < kPiecesPerTrack) return;
     globalControl->UnlockTrack(track);
     Invoke(kPreviewDelay, [this, track] { PlayUnlockedTrack(track); });

@@ -13,7 +13,8 @@ class PCK_UnlocksController final : public Component, public PrizeChoice {
   public:
     explicit PCK_UnlocksController(Object& board);
 
-    // The prizes that have not been shown to their end. The game state keeps the same count.
+    // The prizes that have not been shown to their end. The game state's count, of those not yet paid, drops as each
+    // is written into the profile, so that a save at any moment pays each prize once.
     int remainingPrizes = 0;
 
     const Prize& CurrentPrize() const { return prize_; }

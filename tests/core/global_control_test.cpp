@@ -83,6 +83,8 @@ TEST_F(GameState, NothingPassesFromOneProfileToAnother) {
     };
     constexpr std::array kNothing{0, 0, -1};
     leaveSomething();
+    // The prizes still owed are kept with the profile's file.
+    state.SaveData();
 
     Load(2);
     EXPECT_EQ(static_cast<const Progress&>(state), fresh);

@@ -87,6 +87,31 @@ TEST_F(Profiles, ASwitchLastsAndACancelledOneDoesNot) {
     EXPECT_EQ(globalControl->marbles, 11);
 }
 
+TEST_F(Profiles, PrizesStillOwedStayWithTheirProfileAndTheFileTheyWereSavedWith) {
+    OpenPage();
+    globalControl->remainingPrizes = 2;
+    globalControl->SaveData();
+    Switch(1);
+    EXPECT_EQ(globalControl->remainingPrizes, 0);
+    globalControl->storyLevel = 1;
+    globalControl->SaveData();
+    const std::string earlier = Contents(SaveFile(2));
+    globalControl->jackpots = globalControl->remainingPrizes = 3;
+    globalControl->SaveData();
+
+    Switch(-1);
+    EXPECT_EQ(globalControl->remainingPrizes, 2);
+    Switch(1);
+    EXPECT_EQ(globalControl->remainingPrizes, 3);
+
+    Switch(-1);
+    // Another version of the file, such as the cloud's merge or the store can bring.
+    ASSERT_TRUE(Application::Get().Files().WriteAtomically(SaveFile(2), earlier));
+    Switch(1);
+    EXPECT_EQ(globalControl->remainingPrizes, 0);
+    EXPECT_EQ(globalControl->storyLevel, 1);
+}
+
 TEST_F(Profiles, ErasingTakesAYesAndTouchesNoOtherProfile) {
     OpenPageOfSecondProfile();
     const std::string first = Contents(SaveFile(1));

@@ -12,10 +12,13 @@ namespace {
 
 constexpr int kKills = 300;
 
+// The prizes still owed that go with a save's jackpots, which are kept beside the file.
+int OwedWith(int jackpots) { return jackpots % 10; }
+
 // Saves ever higher numbers of jackpots, and says which save it has completed.
 [[noreturn]] void SaveUntilKilled(Device& device, std::atomic<int>& completed) {
     for (;;) {
-        ++globalControl->jackpots;
+        globalControl->remainingPrizes = OwedWith(++globalControl->jackpots);
         globalControl->SaveData();
         completed = globalControl->jackpots;
         device->Step();
@@ -36,6 +39,7 @@ TEST(Killed, TheGameStartsAgainWithItsLastCompletedSave) {
         // The kill may have fallen between the end of a save and the word of it.
         const int loaded = globalControl->jackpots;
         ASSERT_TRUE(loaded == completed || loaded == completed + 1) << loaded << " after " << completed;
+        ASSERT_EQ(globalControl->remainingPrizes, OwedWith(loaded)) << loaded;
         ASSERT_EQ(device->Errors(), 0);
         completed = loaded;
 

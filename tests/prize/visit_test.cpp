@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
-
 #include "core/global_control.h"
 #include "playtest/machine.h"
 #include "prize/counter.h"
@@ -18,15 +16,6 @@
 
 namespace zomilo {
 namespace {
-
-// Every piece and copy that the profile has. An unlocked minigame's first skin is a gift, not a prize.
-int Winnings() {
-    const Progress& progress = *globalControl;
-    const auto sum = [](const auto& counts) { return std::accumulate(counts.begin(), counts.end(), 0); };
-    int total = sum(progress.minigamesPieces) + sum(progress.trackPieces) - int(progress.unlockedMinigames.size());
-    for (const SkinCopies& copies : progress.skinsDictionary) total += sum(copies);
-    return total;
-}
 
 // Where the game goes from the machine; empty while it stays.
 std::string Destination() { return sceneChangeController->loadingScene; }
@@ -125,9 +114,7 @@ TEST_F(Visit, PausesAndExitsAtAnyMomentLoseNoPrize) {
     }
     ASSERT_TRUE(PlayOut());
     EXPECT_GT(exitsWhileOwed, 0);
-    // A prize that was cut short is dispensed again.
-    EXPECT_GE(Winnings() - before, globalControl->jackpots);
-    EXPECT_LE(Winnings() - before, globalControl->jackpots + exitsWhileOwed);
+    EXPECT_EQ(Winnings() - before, globalControl->jackpots);
     EXPECT_EQ(session.Errors(), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "playtest/machine.h"
 
+#include <numeric>
+
 #include "core/global_control.h"
 #include "prize/marbles.h"
 #include "shell/global_audio.h"
@@ -36,6 +38,14 @@ void FillBoard(int marbles) {
         marble->object().SetLocalPosition({Random(-3.5f, 3.5f), Random(2.5f, 3.3f)});
         marble->object().SetActive(true);
     }
+}
+
+int Winnings() {
+    const Progress& progress = *globalControl;
+    const auto sum = [](const auto& counts) { return std::accumulate(counts.begin(), counts.end(), 0); };
+    int total = sum(progress.minigamesPieces) + sum(progress.trackPieces) - int(progress.unlockedMinigames.size());
+    for (const SkinCopies& copies : progress.skinsDictionary) total += sum(copies);
+    return total;
 }
 
 }  // namespace zomilo

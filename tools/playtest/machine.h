@@ -12,5 +12,7 @@ void CompleteCollection();
 [[nodiscard]] bool VisitMachine(Session& session);
 // Drops marbles from the top until that many are in play: more than the launchers could keep there.
 void FillBoard(int marbles);
+// Every piece and copy that the profile has. An unlocked minigame's first skin is a gift, not a prize.
+int Winnings();
 
 }  // namespace zomilo

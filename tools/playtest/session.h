@@ -65,6 +65,8 @@ class Session {
     void LiftAt(Vec2 pixel);
     void Tap(Vec2 pixel);
     void SetFocus(bool focused) { game_.GetEngine().SetFocus(focused); }
+    // As closing the window does: the game's last call, after which it is not stepped again.
+    void Close() { game_.GetEngine().Shutdown(); }
     // Left, right, both or neither, for random stretches, from a generator of its own.
     void PlayRandomly(float seconds);
     VirtualDisplay& GetDisplay() { return display_; }
