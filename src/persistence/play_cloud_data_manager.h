@@ -17,7 +17,7 @@ namespace zomilo {
 //
 // At start-up it signs in and reads the default slot. If the cloud has been saved to more often than this device, the
 // merge copies every profile down. From then on each save is uploaded. Only one operation is ever in flight, from
-// opening its slot to its last answer, so writes arrive in order. An answer is taken only by the operation that asked.
+// opening its slot to its last answer, or to 10 s without one; an answer is taken only by the operation that asked.
 class PlayCloudDataManager : public Component {
   public:
     // Seconds that anything behind a closed curtain waits for one operation before the cloud is given up. A write

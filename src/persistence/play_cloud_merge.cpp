@@ -23,7 +23,10 @@ int UnfinishedMerge() { return Preferences::Get().GetInt(pref::kUnfinishedMerge)
 
 bool SavedBehind(int saveFile) { return (UnfinishedMerge() & (1 << saveFile)) != 0; }
 
-void ForgetUnfinishedMerge() { Preferences::Get().DeleteKey(pref::kUnfinishedMerge); }
+void ForgetUnfinishedMerge() {
+    Preferences::Get().DeleteKey(pref::kUnfinishedMerge);
+    Preferences::Get().SaveChanges();
+}
 
 }  // namespace
 
@@ -124,6 +127,8 @@ void PlayCloudDataManager::MergeProfileSlot(const std::optional<std::string>& s)
         log += "WriteDataFromAndroidCloud-";
         if (!saveLoad->WriteDataFromAndroidCloud(*s, cloudLoadIndex)) return ManageAbortAuthentication();
     } else {
+        // The device's file goes up in its place; what the cloud held of the profile stays on the device.
+        if (s && ProfileOf(*s) && !saveLoad->KeepCloudCopy(*s, cloudLoadIndex)) return ManageAbortAuthentication();
         log += !s ? "s=null-" : s->empty() ? "s.Length0-" : "noSaveOnCloud.replace-";
         mergeWait_ = 0.0f;
         saveLoad->CopySaveToAndroidCloud(cloudLoadIndex, false);

@@ -26,7 +26,8 @@ inline constexpr const char* kLegacyProfile = "profile";
 inline constexpr const char* kUnfinishedMerge = "unfinishedMerge";
 
 // The prizes still owed to a profile, which its file has no place for, and the fingerprint of the file that they belong
-// to. Each name is followed by the profile's number.
+// to. Each name is followed by the profile's number; for a file in the store's remote storage, by "Remote" and then the
+// number, since a store build keeps a set of files on the device as well.
 struct OwedPrizesKeys {
     const char* count;
     const char* fingerprint;

@@ -149,6 +149,8 @@ bool SaveLoad::ReplaceRemoteSaves() {
     return true;
 }
 
+bool SaveLoad::SavesRemotely() const { return globalControl->steam && !playOnDevice_ && SteamManager::Initialized(); }
+
 SaveMedium& SaveLoad::Medium() {
     if (!globalControl->steam || playOnDevice_) return local_;
     if (SteamManager::Initialized()) {
@@ -252,6 +254,20 @@ bool SaveLoad::WriteDataFromAndroidCloud(std::string_view s, int saveFile) {
     if (&medium == &local_ && IsWellFormedXml(s)) return Write(medium, name, s);
     const std::optional<SaveDataV2> data = ProfileFromXml(s);
     return data && WriteData(*data, saveFile);
+}
+
+bool SaveLoad::KeepCloudCopy(std::string_view s, int saveFile) {
+    const std::optional<SaveDataV2> data = ProfileFromXml(s);
+    if (!data) return true;
+    SaveMedium& medium = Medium();
+    const std::string name = ProfileFile(saveFile);
+    const std::string bytes =
+        &medium == &local_ && IsWellFormedXml(s) ? std::string(s) : medium.Encode(ToDocument(*data));
+    if (medium.Read(name) == bytes) return true;
+    const std::string aside = medium.FreeName(name, "old");
+    if (!medium.Write(aside, bytes)) return false;
+    Log("The cloud's {} is kept as {}", name, aside);
+    return true;
 }
 
 void SaveLoad::CopySaveToAndroidCloud(int saveFile, bool defaultSave) {

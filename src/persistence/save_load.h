@@ -24,6 +24,8 @@ class SaveLoad : public Component {
     SaveLoad();
 
     bool IsInitialized() const { return initialized; }
+    // Whether the files are those of the store's remote storage, not the device's.
+    bool SavesRemotely() const;
 
     bool WriteData(const SaveDataV2& data, int saveFile);
     bool WriteDefaultSave(const DefaultSave& data);
@@ -38,6 +40,9 @@ class SaveLoad : public Component {
     // Whether a text of ReadSave is a profile that has never been played, such as is made for a missing file.
     static bool IsBlank(std::string_view text, int saveFile);
     bool WriteDataFromAndroidCloud(std::string_view s, int saveFile);
+    // Keeps the cloud's text of a profile beside the device's file, which it does not replace: the device has played
+    // that profile since. Returns whether nothing that differs was left unkept.
+    bool KeepCloudCopy(std::string_view s, int saveFile);
     // Writes the profile's text to its own cloud slot, or with the save counter to the default slot.
     void CopySaveToAndroidCloud(int saveFile, bool defaultSave);
     void ReplaceFromAndroidCloud();

@@ -39,23 +39,34 @@ struct OwedPrizes {
     int fingerprint = 0;
 };
 
-std::string KeyOf(const char* name, int saveFile) { return fmt::format("{}{}", name, saveFile); }
+// Where a profile's file lies. A store build has a set in remote storage and one on the device.
+enum class Place { device, remote };
+
+Place Here() { return saveLoad->SavesRemotely() ? Place::remote : Place::device; }
+
+std::string KeyOf(const char* name, Place place, int saveFile) {
+    return fmt::format("{}{}{}", name, place == Place::remote ? "Remote" : "", saveFile);
+}
 
 void KeepOwedPrizes(const pref::OwedPrizesKeys& keys, int saveFile, OwedPrizes owed) {
     Preferences& preferences = Preferences::Get();
-    preferences.SetInt(KeyOf(keys.count, saveFile), owed.count);
-    preferences.SetInt(KeyOf(keys.fingerprint, saveFile), owed.fingerprint);
+    preferences.SetInt(KeyOf(keys.count, Here(), saveFile), owed.count);
+    preferences.SetInt(KeyOf(keys.fingerprint, Here(), saveFile), owed.fingerprint);
 }
 
 // None for a version of the file that they were not kept with: one that the cloud, the store or a reset put there.
-// Where both pairs hold the same file, the one being written is the newer.
+// Where both pairs hold the same file, the one being written is the newer. A file that the store build carried from the
+// device to remote storage finds its pair where it was saved.
 int OwedPrizesTo(int saveFile, const SaveDataV2& data) {
     const Preferences& preferences = Preferences::Get();
     const int fingerprint = Fingerprint(data);
-    for (const pref::OwedPrizesKeys& keys : {pref::kOwedPrizesWriting, pref::kOwedPrizes}) {
-        const std::string fingerprintKey = KeyOf(keys.fingerprint, saveFile);
-        if (preferences.HasKey(fingerprintKey) && preferences.GetInt(fingerprintKey) == fingerprint) {
-            return std::clamp(preferences.GetInt(KeyOf(keys.count, saveFile)), 0, kMostOwedPrizes);
+    const Place here = Here();
+    for (const Place place : {here, here == Place::remote ? Place::device : Place::remote}) {
+        for (const pref::OwedPrizesKeys& keys : {pref::kOwedPrizesWriting, pref::kOwedPrizes}) {
+            const std::string fingerprintKey = KeyOf(keys.fingerprint, place, saveFile);
+            if (preferences.HasKey(fingerprintKey) && preferences.GetInt(fingerprintKey) == fingerprint) {
+                return std::clamp(preferences.GetInt(KeyOf(keys.count, place, saveFile)), 0, kMostOwedPrizes);
+            }
         }
     }
     return 0;

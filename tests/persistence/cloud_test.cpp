@@ -313,13 +313,18 @@ TEST_F(Cloud, WhatIsPlayedAfterAMergeWasCutShortOutlastsTheNextStart) {
     }
     EXPECT_EQ(JackpotsIn(device.SaveFile(2)), 102);
     EXPECT_EQ(device.TimesSavedOnDisk(), 121);
+    // What the cloud held of those is kept beside them.
+    for (const auto& [file, cloud] :
+         {std::pair{"save1.xml.old2", 101}, {"save3.xml.old1", 103}, {"save4.xml.old2", 104}}) {
+        EXPECT_EQ(JackpotsIn(device.SaveFile(file)), cloud) << file;
+    }
 
     // That merge has ended: the cloud's next newer profile replaces the device's again.
     WriteFile(Slot(0), "130-timesSaved-" + ProfileText(4, 300));
     WriteFile(Slot(4), ProfileText(4, 300));
     device.Start();
     EXPECT_EQ(JackpotsIn(device.SaveFile(4)), 300);
-    EXPECT_EQ(JackpotsIn(device.SaveFile("save4.xml.old2")), 204);
+    EXPECT_EQ(JackpotsIn(device.SaveFile("save4.xml.old3")), 204);
 }
 
 TEST_F(Cloud, AWriteThatIsNotAnsweredIsSentAgainAfterTenSecondsAndItsLateAnswerIsIgnored) {

@@ -162,6 +162,29 @@ TEST_F(Store, OnATieTheRemoteSavesStayAndTheDevicesAreKeptAside) {
     EXPECT_FALSE(exists(folder.Path() / "defaultSave.xml.old1"));
 }
 
+// The device's files and the remote ones are two versions of a profile: each keeps the prizes that it still owes.
+TEST_F(Store, PrizesStillOwedStayWithTheSetThatIsPlayed) {
+    device.Start();
+    device.Switch(1);
+    globalControl->jackpots = 5;
+    globalControl->remainingPrizes = 3;
+    globalControl->SaveData();
+    StartWithoutClient();
+    device.Play(1, 1);
+    device.Start();
+    EXPECT_EQ(globalControl->jackpots, 5);
+    EXPECT_EQ(globalControl->remainingPrizes, 3);
+
+    StartWithoutClient();
+    device.Switch(1);
+    globalControl->jackpots = 7;
+    globalControl->remainingPrizes = 2;
+    for (int save = 0; save < 3; ++save) globalControl->SaveData();
+    device.Start();
+    EXPECT_EQ(globalControl->jackpots, 7);
+    EXPECT_EQ(globalControl->remainingPrizes, 2);
+}
+
 TEST_F(Store, ARefusedRemoteWriteLosesNeitherSet) {
     StartWithARemoteWriteRefused();
     EXPECT_EQ(globalControl->GetProfile(), 3);
