@@ -11,8 +11,4 @@ namespace zomilo {
 // every character that XML does not allow, such as most control characters, U+FFFE and U+FFFF.
 std::string XmlCharacters(std::string_view text);
 
-// Whether the text is a well-formed XML 1.0 document in UTF-8 without a byte-order mark, references included. A
-// document type declaration counts against it: its entities cannot be checked.
-bool IsWellFormedXml(std::string_view text);
-
 }  // namespace zomilo

@@ -5,7 +5,6 @@
 
 #include "core/global_control.h"
 #include "core/value_text.h"
-#include "core/xml_text.h"
 #include "engine/runtime.h"
 #include "persistence/play_cloud_data_manager.h"
 #include "persistence/profile_record.h"
@@ -16,7 +15,6 @@ namespace {
 
 constexpr const char* kSavesFolder = "Saves";
 constexpr const char* kPointerFile = "defaultSave.xml";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // One failed read must not cost a profile: a scanner or a backup may hold the file for a moment.
 constexpr int kReadAttempts = 3;
 
@@ -65,18 +63,6 @@ bool KeepReplaced(SaveMedium& medium, const std::string& name, std::string_view 
     if (!medium.Write(aside, *bytes)) return false;
     Log("{} is kept as {}", name, aside);
     return true;
-}
-
-std::string NormalizeLines(std::string_view text) {
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    std::string lines;
-    char previous = '\0';
-    for (const char character : text) {
-        if (character != '\n' || previous != '\r') lines += character == '\r' ? '\n' : character;
-        previous = character;
-    }
-    if (!lines.empty() && !lines.ends_with('\n')) lines += '\n';
-    return lines;
 }
 
 }  // namespace
@@ -230,11 +216,7 @@ std::optional<std::string> SaveLoad::ReadSave(int saveFile) {
     SaveMedium& medium = Medium();
     const std::optional<std::string> bytes = medium.Read(ProfileFile(saveFile));
     if (!bytes) return std::nullopt;
-    if (&medium == &local_) {
-        std::string text = NormalizeLines(*bytes);
-        if (IsWellFormedXml(text)) return text;
-    }
-    // What is damaged, and what is not XML, goes to the cloud as this game writes the record in it.
+    // The record as this game writes it: a file of its own to the letter, and what a damaged one holds, written well.
     const std::optional<SaveDataV2> data = ProfileFromDocument(medium.Decode(*bytes));
     return data ? std::optional(ToXml(ToDocument(*data))) : std::nullopt;
 }
@@ -243,17 +225,20 @@ bool SaveLoad::IsBlank(std::string_view text, int saveFile) {
     return ProfileFromXml(text) == MakeFreshRecord(saveFile);
 }
 
+// The cloud's text goes to the device as the record in it: another device's file to the letter, and a damaged text
+// written well.
 bool SaveLoad::WriteDataFromAndroidCloud(std::string_view s, int saveFile) {
+    const std::optional<SaveDataV2> data = ProfileFromXml(s);
+    if (!data) return false;
     SaveMedium& medium = Medium();
     const std::string name = ProfileFile(saveFile);
+    const std::string bytes = medium.Encode(ToDocument(*data));
     // A file that does not load is set aside by the write, and one that does is kept.
-    if (medium.Exists(name) && Load(saveFile) && !KeepReplaced(medium, name, s)) {
+    if (medium.Exists(name) && Load(saveFile) && !KeepReplaced(medium, name, bytes)) {
         LogError("Could not keep {}", name);
         return false;
     }
-    if (&medium == &local_ && IsWellFormedXml(s)) return Write(medium, name, s);
-    const std::optional<SaveDataV2> data = ProfileFromXml(s);
-    return data && WriteData(*data, saveFile);
+    return Write(medium, name, bytes);
 }
 
 bool SaveLoad::KeepCloudCopy(std::string_view s, int saveFile) {
@@ -261,8 +246,7 @@ bool SaveLoad::KeepCloudCopy(std::string_view s, int saveFile) {
     if (!data) return true;
     SaveMedium& medium = Medium();
     const std::string name = ProfileFile(saveFile);
-    const std::string bytes =
-        &medium == &local_ && IsWellFormedXml(s) ? std::string(s) : medium.Encode(ToDocument(*data));
+    const std::string bytes = medium.Encode(ToDocument(*data));
     if (medium.Read(name) == bytes) return true;
     const std::string aside = medium.FreeName(name, "old");
     if (!medium.Write(aside, bytes)) return false;

@@ -34,8 +34,8 @@ class SaveLoad : public Component {
     std::optional<DefaultSave> LoadDefaultSave();
     void DeleteAll();
 
-    // The profile's XML text, with every line ending in "\n". A file that is not well-formed XML, or is no XML, gives
-    // the text that this game writes for the record in it, and nothing when it holds none.
+    // The profile's XML text, with every line ending in "\n", as this game writes the record in the file: a file of its
+    // own to the letter, and a damaged one well-formed. Nothing when it holds no record.
     std::optional<std::string> ReadSave(int saveFile);
     // Whether a text of ReadSave is a profile that has never been played, such as is made for a missing file.
     static bool IsBlank(std::string_view text, int saveFile);

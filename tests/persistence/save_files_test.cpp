@@ -168,7 +168,10 @@ TEST_F(SaveFiles, OfAnOldVersionAreMovedConvertedAndNeverLost) {
     EXPECT_EQ(globalControl->minigamesScores["SQD"], (Scores{40, 7}));
     EXPECT_EQ(log.Count("CATCH1 "), 1);
     EXPECT_EQ(log.Count("CATCH2 "), 0);
-    EXPECT_THAT(*saveLoad->ReadSave(2), testing::MatchesRegex("<SaveData>\n[^\r]*\n</SaveData>\n"));
+    // It goes to the cloud as the game writes its record now, a line an element.
+    EXPECT_THAT(
+        *saveLoad->ReadSave(2),
+        testing::MatchesRegex("<\\?xml [^\r]*\n<SaveDataV2 [^\r]*\n  <marbles>17</marbles>\n[^\r]*</SaveDataV2>\n"));
 
     EXPECT_FALSE(exists(device.Data() / "save2.xml") || exists(device.Data() / "save4.xml"));
     EXPECT_EQ(JackpotsIn(device.SaveFile(4)), 2);
