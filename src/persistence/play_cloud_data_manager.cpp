@@ -119,6 +119,7 @@ void PlayCloudDataManager::UnlockAchievements() {
 void PlayCloudDataManager::ManageLocalSave(int saveFile, std::string data, int t_timesSaved) {
     NoteLocalSave(saveFile);
     if (abortCloud) return;
+    unansweredUploads_.erase(saveFile);
     savesToUpload[saveFile] = data;
     QueueDefaultSlot(std::move(data), t_timesSaved);
 }
@@ -135,6 +136,7 @@ void PlayCloudDataManager::QueueDefaultSlot(std::string data, int t_timesSaved) 
 
 void PlayCloudDataManager::ClearQueue() {
     savesToUpload.clear();
+    unansweredUploads_.clear();
     updateDefaultSave = false;
     startLoadAll = loadingAll = dontUploadDefaultSave = false;
     initialDataLoaded = defaultSaveLoaded;
@@ -149,6 +151,9 @@ void PlayCloudDataManager::AdvanceQueue() {
         log += "uploadSave-";
         auto upload = savesToUpload.extract(savesToUpload.begin());
         Save(upload.key(), std::move(upload.mapped()));
+    } else if (!unansweredUploads_.empty()) {
+        log += "uploadSave-";
+        SaveToCloud(std::move(unansweredUploads_.extract(unansweredUploads_.begin()).mapped()));
     } else if (updateDefaultSave) {
         log += "updateDefaultSave-";
         Save(kDefaultSlot, DefaultSlotText(timesSaved, dataToUpload));
@@ -158,21 +163,28 @@ void PlayCloudDataManager::AdvanceQueue() {
 
 void PlayCloudDataManager::EndOperation() {
     isProcessing = false;
-    unanswered_ = nullptr;
+    unanswered_.reset();
     if (savingIconsController) savingIconsController->HideCloud();
 }
 
-void PlayCloudDataManager::Await(std::function<void()> failure) {
+void PlayCloudDataManager::Await(const Upload& upload) {
     writeWait_ = 0.0f;
-    unanswered_ = std::move(failure);
+    unanswered_ = upload;
 }
 
-// An answer that never comes must not hold back the writes after this one: it counts as a failure, and the write is
-// resent or dropped as after one. Should it come late all the same, it is ignored.
+// An answer that never comes must not hold back the writes after this one: the write ends, and should the answer come
+// late all the same, it is ignored. A profile's write is sent again after what waits, up to three times, for the
+// default slot is about to vouch for it; one of the default slot is not, as a stale one only holds the other devices
+// back.
 void PlayCloudDataManager::FailUnanswered() {
     log += "noAnswer-";
     ++operation_;
-    std::exchange(unanswered_, nullptr)();
+    Upload upload = std::move(*unanswered_);
+    EndOperation();
+    const bool newerWaits = savesToUpload.contains(upload.saveFile);
+    if (upload.saveFile != kDefaultSlot && !newerWaits && upload.unanswered++ < kMaxRetries) {
+        unansweredUploads_.insert_or_assign(upload.saveFile, std::move(upload));
+    }
 }
 
 // Reading a slot. A read that fails says nothing about what the slot holds, so that nothing may be written after it:
@@ -268,7 +280,7 @@ void PlayCloudDataManager::SaveToCloud(Upload upload) {
     log += fmt::format("saveToCloud: {}-", upload.saveFile);
     isProcessing = true;
     ++operation_;
-    Await([this, upload] { OnFileOpenToSave(upload, false, {}); });
+    Await(upload);
     if (savingIconsController) {
         savingIconsController->ChangeCloudToUploading();
         savingIconsController->ShowCloud();
@@ -284,7 +296,7 @@ void PlayCloudDataManager::OnFileOpenToSave(Upload upload, bool success, const C
     if (success) {
         if (retries > 0) --retries;
         log += "openSuccess-";
-        Await([this, upload] { OnGameSave(upload, false); });
+        Await(upload);
         client_.Commit(game, upload.data,
                        UnlessAbandoned([this, upload](bool committed) { OnGameSave(upload, committed); }));
         return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,7 +20,7 @@ namespace zomilo {
 class PlayCloudDataManager : public Component {
   public:
     // Seconds that anything behind a closed curtain waits for one operation before the cloud is given up. A write
-    // that waits this long for an answer takes it for a failure.
+    // that waits this long for an answer ends, and the queue goes on.
     static constexpr float kWaitLimit = 10.0f;
 
     PlayCloudDataManager(CloudClient& client, bool googlePlay);
@@ -59,6 +58,8 @@ class PlayCloudDataManager : public Component {
         int saveFile = 0;
         std::string data;
         int commitResends = 0;
+        // The times that it was given up for want of an answer.
+        int unanswered = 0;
     };
 
     void Awake() override;
@@ -73,7 +74,7 @@ class PlayCloudDataManager : public Component {
     void QueueDefaultSlot(std::string data, int t_timesSaved);
     void AdvanceQueue();
     void EndOperation();
-    void Await(std::function<void()> failure);
+    void Await(const Upload& upload);
     void FailUnanswered();
 
     void LoadDefaultSave();
@@ -116,9 +117,8 @@ class PlayCloudDataManager : public Component {
     int retries = 0;
     // Counts the operations started and the answers no longer waited for. An answer carries the count of its call.
     int operation_ = 0;
-    // What the write in flight does if the answer to its open or its commit does not come, and the seconds that it
-    // has waited for it.
-    std::function<void()> unanswered_;
+    // The write in flight, while it waits for the answer to its open or its commit, and the seconds that it has waited.
+    std::optional<Upload> unanswered_;
     float writeWait_ = 0.0f;
 
     std::string m_saveFileName = "save";
@@ -135,6 +135,8 @@ class PlayCloudDataManager : public Component {
 
     // The newest text of each profile that waits for its upload.
     std::map<int, std::string> savesToUpload;
+    // Those whose write was given up for want of an answer, to be sent again after the others.
+    std::map<int, Upload> unansweredUploads_;
     // The default slot goes last, for its counter vouches for the others.
     bool updateDefaultSave = false;
     std::string dataToUpload;

@@ -347,6 +347,29 @@ TEST_F(Cloud, AWriteThatIsNotAnsweredIsSentAgainAfterTenSecondsAndItsLateAnswerI
     EXPECT_FALSE(playCloudDataManager->abortCloud);
 }
 
+TEST_F(Cloud, AnUploadThatIsNeverAnsweredHoldsTheQueueTenSecondsAndIsSentAgainAfterTheOthers) {
+    device.Start();
+    Arrange(trouble.calls, 1, Trouble::kNever);
+    for (const int profile : {2, 3}) {
+        device.Switch(profile);
+        globalControl->jackpots = profile * 10;
+        globalControl->SaveData();
+        device->Wait(4.75f);
+    }
+    EXPECT_TRUE(savingIconsController->CloudShown());
+    EXPECT_EQ(log.Count("zmo- GooglepLay saveToCloud: 3"), 0);
+    device->Wait(1);
+    EXPECT_EQ(log.Count("zmo- GooglepLay saveToCloud: 3"), 1);
+
+    device.Settle();
+    EXPECT_EQ(JackpotsIn(Slot(3)), 30);
+    EXPECT_EQ(JackpotsIn(Slot(2)), 20);
+    EXPECT_EQ(ReadFile(Slot(0)),
+              fmt::format("{}-timesSaved-", globalControl->timesSaved) + ReadFile(device.SaveFile(3)));
+    EXPECT_FALSE(savingIconsController->CloudShown());
+    EXPECT_FALSE(playCloudDataManager->abortCloud);
+}
+
 TEST_F(Cloud, AfterTheCloudIsGivenUpOnlyAchievementsAreReported) {
     FillCloud();
     Arrange(ReadOf(0));  // The sign-in answers; the default slot's read fails.
