@@ -5,6 +5,7 @@
 
 #include "core/global_control.h"
 #include "engine/runtime.h"
+#include "persistence/save_load_manager.h"
 #include "persistence/saving_icons_controller.h"
 
 namespace zomilo {
@@ -35,11 +36,13 @@ void PlayCloudDataManager::Start() {
 
 void PlayCloudDataManager::Update() {
     if (log.size() > kLongestLog) log.erase(0, log.size() - kLongestLog / 2);
-    // The merge has a limit of its own, which gives the cloud up: a slot that it could not fill must be merged again.
+    // The merge and delete-all have limits of their own, which give the cloud up: a slot that they could not reach must
+    // be merged, or emptied, again.
     const bool merging = defaultSaveLoaded && !initialDataLoaded;
+    const bool deletingAll = saveLoadManager && saveLoadManager->DeletingAll();
     if (merging && (mergeWait_ += Time::UnscaledDelta()) > kWaitLimit) {
         ManageAbortAuthentication();
-    } else if (!merging && unanswered_ && (writeWait_ += Time::UnscaledDelta()) > kWaitLimit) {
+    } else if (!merging && !deletingAll && unanswered_ && (writeWait_ += Time::UnscaledDelta()) > kWaitLimit) {
         FailUnanswered();
     }
     if (!abortCloud && !isProcessing) AdvanceQueue();
@@ -137,6 +140,7 @@ void PlayCloudDataManager::QueueDefaultSlot(std::string data, int t_timesSaved) 
 void PlayCloudDataManager::ClearQueue() {
     savesToUpload.clear();
     unansweredUploads_.clear();
+    unsent_.clear();
     updateDefaultSave = false;
     startLoadAll = loadingAll = dontUploadDefaultSave = false;
     initialDataLoaded = defaultSaveLoaded;
@@ -154,7 +158,7 @@ void PlayCloudDataManager::AdvanceQueue() {
     } else if (!unansweredUploads_.empty()) {
         log += "uploadSave-";
         SaveToCloud(std::move(unansweredUploads_.extract(unansweredUploads_.begin()).mapped()));
-    } else if (updateDefaultSave) {
+    } else if (updateDefaultSave && unsent_.empty()) {
         log += "updateDefaultSave-";
         Save(kDefaultSlot, DefaultSlotText(timesSaved, dataToUpload));
         updateDefaultSave = false;
@@ -181,9 +185,30 @@ void PlayCloudDataManager::FailUnanswered() {
     ++operation_;
     Upload upload = std::move(*unanswered_);
     EndOperation();
-    const bool newerWaits = savesToUpload.contains(upload.saveFile);
-    if (upload.saveFile != kDefaultSlot && !newerWaits && upload.unanswered++ < kMaxRetries) {
-        unansweredUploads_.insert_or_assign(upload.saveFile, std::move(upload));
+    if (upload.saveFile == kDefaultSlot || savesToUpload.contains(upload.saveFile)) return;
+    if (upload.unanswered++ == kMaxRetries) return Drop(upload);
+    upload.commitResends = 0;
+    unansweredUploads_.insert_or_assign(upload.saveFile, std::move(upload));
+}
+
+// A profile's newest text that did not reach its slot holds the default slot back until a later one does.
+void PlayCloudDataManager::Drop(const Upload& upload) {
+    if (upload.saveFile != kDefaultSlot && !savesToUpload.contains(upload.saveFile)) unsent_.insert(upload.saveFile);
+}
+
+// A write that was given up has reached its slot all the same, maybe over a newer text of that slot.
+void PlayCloudDataManager::OnLateCommit(const Upload& upload) {
+    log += "lateCommit-";
+    if (upload.saveFile == kDefaultSlot) {
+        updateDefaultSave = true;
+        return;
+    }
+    const auto newer = committed_.find(upload.saveFile);
+    if (newer != committed_.end() && newer->second != upload.data) {
+        savesToUpload.try_emplace(upload.saveFile, newer->second);
+    } else {
+        committed_[upload.saveFile] = upload.data;
+        unsent_.erase(upload.saveFile);
     }
 }
 
@@ -298,7 +323,11 @@ void PlayCloudDataManager::OnFileOpenToSave(Upload upload, bool success, const C
         log += "openSuccess-";
         Await(upload);
         client_.Commit(game, upload.data,
-                       UnlessAbandoned([this, upload](bool committed) { OnGameSave(upload, committed); }));
+                       [this, alive = Ref<Component>(this), operation = operation_, upload](bool committed) {
+                           if (!alive || abortCloud) return;
+                           if (operation == operation_) return OnGameSave(upload, committed);
+                           if (committed) OnLateCommit(upload);
+                       });
         return;
     }
     log += "openFail retry-";
@@ -307,6 +336,7 @@ void PlayCloudDataManager::OnFileOpenToSave(Upload upload, bool success, const C
         SaveToCloud(std::move(upload));
     } else {
         --retries;  // The next write that fails gets one resend.
+        Drop(upload);
         EndOperation();
     }
 }
@@ -315,6 +345,12 @@ void PlayCloudDataManager::OnGameSave(Upload upload, bool success) {
     log += success ? "onGameSave-" : "onGameSave-errorSaving-";
     // The default slot is about to vouch for this one. Left stale, it would replace the newer file at the next merge.
     if (!success && upload.commitResends++ < kMaxRetries) return SaveToCloud(std::move(upload));
+    if (success) {
+        committed_[upload.saveFile] = upload.data;
+        unsent_.erase(upload.saveFile);
+    } else {
+        Drop(upload);
+    }
     EndOperation();
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,8 @@ class PlayCloudDataManager : public Component {
     void EndOperation();
     void Await(const Upload& upload);
     void FailUnanswered();
+    void Drop(const Upload& upload);
+    void OnLateCommit(const Upload& upload);
 
     void LoadDefaultSave();
     void LoadFromCloud();
@@ -137,6 +140,10 @@ class PlayCloudDataManager : public Component {
     std::map<int, std::string> savesToUpload;
     // Those whose write was given up for want of an answer, to be sent again after the others.
     std::map<int, Upload> unansweredUploads_;
+    // The text last committed to each profile slot, and the profile slots whose newest text was dropped. The default
+    // slot is not written while any is: it would vouch for a slot that does not hold the device's file.
+    std::map<int, std::string> committed_;
+    std::set<int> unsent_;
     // The default slot goes last, for its counter vouches for the others.
     bool updateDefaultSave = false;
     std::string dataToUpload;

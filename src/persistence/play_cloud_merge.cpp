@@ -80,7 +80,9 @@ bool PlayCloudDataManager::IsLocalSaveNewer(int cloudTimesSaved) {
 
 void PlayCloudDataManager::TakeOverFromCloud(const DefaultSlot& slot) {
     Preferences::Get().SetInt(pref::kUnfinishedMerge, UnfinishedMerge() | kBehind);
-    if ((!SavedBehind(slot.profile) && !saveLoad->WriteDataFromAndroidCloud(slot.profileText, slot.profile)) ||
+    const bool taken = SavedBehind(slot.profile) ? saveLoad->KeepCloudCopy(slot.profileText, slot.profile)
+                                                 : saveLoad->WriteDataFromAndroidCloud(slot.profileText, slot.profile);
+    if (!taken ||
         !saveLoadManager->ReplaceDefaultSave(slot.profile, std::max(slot.timesSaved - kUnfinishedMergeLag, 0))) {
         return ManageAbortAuthentication();
     }

@@ -30,6 +30,7 @@ class SaveLoadManager : public Component {
 
     // Deletes every save file, empties the cloud's slots over the next frames and then restarts the game.
     void DeleteAll();
+    bool DeletingAll() const { return deletingAll; }
 
   private:
     void Awake() override;

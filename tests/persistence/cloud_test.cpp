@@ -241,11 +241,22 @@ TEST_F(Cloud, AFailedOpenIsTriedThreeMoreTimes) {
     device.Start();
     EXPECT_EQ(globalControl->jackpots, 104);
 
-    // The write is dropped after four opens; the default slot's then gets one resend.
+    // The write is dropped after four opens, and the default slot waits for that profile's slot. The next write that
+    // fails gets one resend.
     Arrange(0, 1000);
     device.Play(4, 1);
+    EXPECT_EQ(trouble.calls, 4);
+    device.Play(4, 2);
     EXPECT_EQ(trouble.calls, 4 + 2);
     EXPECT_FALSE(playCloudDataManager->abortCloud);
+    EXPECT_EQ(JackpotsIn(Slot(4)), 104);
+    EXPECT_THAT(ReadFile(Slot(0)), testing::StartsWith("120-"));
+
+    trouble = {};
+    device.Play(4, 3);
+    EXPECT_EQ(JackpotsIn(Slot(4)), 3);
+    EXPECT_EQ(ReadFile(Slot(0)),
+              fmt::format("{}-timesSaved-", globalControl->timesSaved) + ReadFile(device.SaveFile(4)));
 }
 
 TEST_F(Cloud, TheGameStartsOfflineWhenTheServiceFailsOrNeverAnswers) {
@@ -370,6 +381,22 @@ TEST_F(Cloud, AnUploadThatIsNeverAnsweredHoldsTheQueueTenSecondsAndIsSentAgainAf
     EXPECT_FALSE(playCloudDataManager->abortCloud);
 }
 
+TEST_F(Cloud, AWriteThatLandsLateOverANewerTextOfItsSlotIsFollowedByTheNewerAgain) {
+    device.Start();
+    device.Switch(2);
+    Arrange(1, 1, 11.5f);  // The first commit.
+    for (const int jackpots : {7, 8}) {
+        globalControl->jackpots = jackpots;
+        globalControl->SaveData();
+        device->Wait(2);
+    }
+    device->Wait(10);
+    device.Settle();
+    EXPECT_EQ(JackpotsIn(Slot(2)), 8);
+    EXPECT_EQ(ReadFile(Slot(0)),
+              fmt::format("{}-timesSaved-", globalControl->timesSaved) + ReadFile(device.SaveFile(2)));
+}
+
 TEST_F(Cloud, AfterTheCloudIsGivenUpOnlyAchievementsAreReported) {
     FillCloud();
     Arrange(ReadOf(0));  // The sign-in answers; the default slot's read fails.
@@ -402,6 +429,15 @@ TEST_F(Cloud, DeleteAllEmptiesEverySlotBeforeTheRestartAndTheNewGameWorks) {
     EXPECT_TRUE(savingIconsController->SavingShown());
     EXPECT_EQ(JackpotsIn(Slot(2)), 5);
     EXPECT_EQ(device->Errors(), 0);
+}
+
+TEST_F(Cloud, DeleteAllThatIsNeverAnsweredOnItsFirstSlotGivesTheCloudUpAndEmptiesNoOther) {
+    FillCloud();
+    device.Start();
+    Arrange(0, 1, Trouble::kNever);
+    DeleteAllAndRestart();
+    EXPECT_EQ(log.Count("zmo- Abort cloud."), 1);
+    for (int slot = 1; slot <= 9; ++slot) EXPECT_EQ(JackpotsIn(Slot(slot)), 100 + slot) << slot;
 }
 
 TEST_F(Cloud, DeleteAllRestartsEvenIfItIsNeverAnswered) {
