@@ -177,7 +177,7 @@ void PlayCloudDataManager::Await(const Upload& upload) {
 }
 
 // An answer that never comes must not hold back the writes after this one: the write ends, and should the answer come
-// late all the same, it is ignored. A profile's write is sent again after what waits, up to three times, for the
+// late all the same, it ends nothing. A profile's write is sent again after what waits, up to three times, for the
 // default slot is about to vouch for it; one of the default slot is not, as a stale one only holds the other devices
 // back.
 void PlayCloudDataManager::FailUnanswered() {
@@ -203,11 +203,10 @@ void PlayCloudDataManager::OnLateCommit(const Upload& upload) {
         updateDefaultSave = true;
         return;
     }
-    const auto newer = committed_.find(upload.saveFile);
-    if (newer != committed_.end() && newer->second != upload.data) {
-        savesToUpload.try_emplace(upload.saveFile, newer->second);
+    const std::string& newest = sent_[upload.saveFile];
+    if (newest != upload.data) {
+        savesToUpload.try_emplace(upload.saveFile, newest);
     } else {
-        committed_[upload.saveFile] = upload.data;
         unsent_.erase(upload.saveFile);
     }
 }
@@ -305,6 +304,7 @@ void PlayCloudDataManager::SaveToCloud(Upload upload) {
     log += fmt::format("saveToCloud: {}-", upload.saveFile);
     isProcessing = true;
     ++operation_;
+    sent_[upload.saveFile] = upload.data;
     Await(upload);
     if (savingIconsController) {
         savingIconsController->ChangeCloudToUploading();
@@ -346,7 +346,6 @@ void PlayCloudDataManager::OnGameSave(Upload upload, bool success) {
     // The default slot is about to vouch for this one. Left stale, it would replace the newer file at the next merge.
     if (!success && upload.commitResends++ < kMaxRetries) return SaveToCloud(std::move(upload));
     if (success) {
-        committed_[upload.saveFile] = upload.data;
         unsent_.erase(upload.saveFile);
     } else {
         Drop(upload);

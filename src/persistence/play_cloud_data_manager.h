@@ -140,9 +140,9 @@ class PlayCloudDataManager : public Component {
     std::map<int, std::string> savesToUpload;
     // Those whose write was given up for want of an answer, to be sent again after the others.
     std::map<int, Upload> unansweredUploads_;
-    // The text last committed to each profile slot, and the profile slots whose newest text was dropped. The default
-    // slot is not written while any is: it would vouch for a slot that does not hold the device's file.
-    std::map<int, std::string> committed_;
+    // The text of the last write started for each slot, and the profile slots whose newest text was dropped. The
+    // default slot is not written while any is: it would vouch for a slot that does not hold the device's file.
+    std::map<int, std::string> sent_;
     std::set<int> unsent_;
     // The default slot goes last, for its counter vouches for the others.
     bool updateDefaultSave = false;
