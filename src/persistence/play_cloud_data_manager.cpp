@@ -124,6 +124,8 @@ void PlayCloudDataManager::ManageLocalSave(int saveFile, std::string data, int t
     if (abortCloud) return;
     unansweredUploads_.erase(saveFile);
     savesToUpload[saveFile] = data;
+    // Those that were dropped get another chance with every save, for the default slot waits for them.
+    for (const int slot : unsent_) savesToUpload.try_emplace(slot, sent_[slot]);
     QueueDefaultSlot(std::move(data), t_timesSaved);
 }
 
@@ -141,6 +143,8 @@ void PlayCloudDataManager::ClearQueue() {
     savesToUpload.clear();
     unansweredUploads_.clear();
     unsent_.clear();
+    defaultSlotAgain_.reset();
+    dataToUpload.clear();
     updateDefaultSave = false;
     startLoadAll = loadingAll = dontUploadDefaultSave = false;
     initialDataLoaded = defaultSaveLoaded;
@@ -158,11 +162,18 @@ void PlayCloudDataManager::AdvanceQueue() {
     } else if (!unansweredUploads_.empty()) {
         log += "uploadSave-";
         SaveToCloud(std::move(unansweredUploads_.extract(unansweredUploads_.begin()).mapped()));
-    } else if (updateDefaultSave && unsent_.empty()) {
+    } else if ((updateDefaultSave || defaultSlotAgain_) && unsent_.empty()) {
         log += "updateDefaultSave-";
-        Save(kDefaultSlot, DefaultSlotText(timesSaved, dataToUpload));
+        std::string text = updateDefaultSave ? DefaultSlotText(timesSaved, dataToUpload) : *defaultSlotAgain_;
         updateDefaultSave = false;
+        defaultSlotAgain_.reset();
+        Save(kDefaultSlot, std::move(text));
     }
+}
+
+bool PlayCloudDataManager::HasQueued() const {
+    return !savesToUpload.empty() || !unansweredUploads_.empty() ||
+           ((updateDefaultSave || defaultSlotAgain_) && unsent_.empty());
 }
 
 void PlayCloudDataManager::EndOperation() {
@@ -199,15 +210,13 @@ void PlayCloudDataManager::Drop(const Upload& upload) {
 // A write that was given up has reached its slot all the same, maybe over a newer text of that slot.
 void PlayCloudDataManager::OnLateCommit(const Upload& upload) {
     log += "lateCommit-";
-    if (upload.saveFile == kDefaultSlot) {
-        updateDefaultSave = true;
-        return;
-    }
     const std::string& newest = sent_[upload.saveFile];
-    if (newest != upload.data) {
-        savesToUpload.try_emplace(upload.saveFile, newest);
-    } else {
+    if (newest == upload.data) {
         unsent_.erase(upload.saveFile);
+    } else if (upload.saveFile == kDefaultSlot) {
+        defaultSlotAgain_ = newest;
+    } else {
+        savesToUpload.try_emplace(upload.saveFile, newest);
     }
 }
 
@@ -299,7 +308,10 @@ void PlayCloudDataManager::Save(int saveFile, std::string s) {
 }
 
 void PlayCloudDataManager::SaveToCloud(Upload upload) {
-    if (abortCloud || !SignedIn()) return EndOperation();
+    if (abortCloud || !SignedIn()) {
+        if (!abortCloud) Drop(upload);
+        return EndOperation();
+    }
     Log("zmo- GooglepLay saveToCloud: {}-", upload.saveFile);
     log += fmt::format("saveToCloud: {}-", upload.saveFile);
     isProcessing = true;

@@ -45,6 +45,8 @@ class PlayCloudDataManager : public Component {
     void UpdateDefaultSave(std::string data, int t_timesSaved);
     // Forgets the queued uploads and what is left of the merge. The operation in flight still ends.
     void ClearQueue();
+    // Whether the queue has a write to start once the one in flight has ended.
+    bool HasQueued() const;
     // Starts writing a slot. Call it only while `isProcessing` is false.
     void Save(int saveFile, std::string s);
     void StartLoadAll(int t_firstSaveFile, int t_lastSaveFile);
@@ -144,6 +146,8 @@ class PlayCloudDataManager : public Component {
     // default slot is not written while any is: it would vouch for a slot that does not hold the device's file.
     std::map<int, std::string> sent_;
     std::set<int> unsent_;
+    // The default slot's last text, to be written again where a late commit has covered it.
+    std::optional<std::string> defaultSlotAgain_;
     // The default slot goes last, for its counter vouches for the others.
     bool updateDefaultSave = false;
     std::string dataToUpload;

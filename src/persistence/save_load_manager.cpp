@@ -182,6 +182,8 @@ void SaveLoadManager::AdvanceDeleteAll() {
     if (Cloud().isProcessing) {
         deleteAllWait_ += Time::UnscaledDelta();
         if (deleteAllWait_ > PlayCloudDataManager::kWaitLimit) Cloud().ManageAbortAuthentication();
+    } else if (Cloud().HasQueued()) {
+        // A write that had been given up has landed late, over a slot that this one has emptied.
     } else if (deleteAllIndex <= kLastProfile) {
         deleteAllWait_ = 0.0f;
         Cloud().Save(deleteAllIndex++, "");

@@ -397,6 +397,28 @@ TEST_F(Cloud, AWriteThatLandsLateOverANewerTextOfItsSlotIsFollowedByTheNewerAgai
               fmt::format("{}-timesSaved-", globalControl->timesSaved) + ReadFile(device.SaveFile(2)));
 }
 
+TEST_F(Cloud, ALateCommitOfTheDefaultSlotIsWrittenOverOnlyWhenItCoveredANewerText) {
+    // The calls of a save: the profile's open and commit, then the default slot's.
+    constexpr int kDefaultSlotCommit = 3;
+    device.Start();
+    device.Switch(1);
+    globalControl->jackpots = 7;
+    Arrange(kDefaultSlotCommit, 1, 10.5f);
+    globalControl->SaveData();
+    device->Wait(12);
+    device.Settle();
+    EXPECT_EQ(log.Count("zmo- GooglepLay saveToCloud: 0"), 1);
+    EXPECT_EQ(ReadFile(Slot(0)), "1-timesSaved-" + ReadFile(device.SaveFile(1)));
+
+    // Here the late commit lands after delete-all has emptied the slot, which is emptied again before the restart.
+    Arrange(kDefaultSlotCommit, 1, 10.5f);
+    globalControl->SaveData();
+    device->Wait(10.2f);
+    DeleteAllAndRestart();
+    for (int slot = 0; slot <= 9; ++slot) EXPECT_EQ(ReadFile(Slot(slot)), "") << slot;
+    EXPECT_EQ(globalControl->jackpots, 0);
+}
+
 TEST_F(Cloud, AfterTheCloudIsGivenUpOnlyAchievementsAreReported) {
     FillCloud();
     Arrange(ReadOf(0));  // The sign-in answers; the default slot's read fails.
