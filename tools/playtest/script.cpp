@@ -53,11 +53,20 @@ void RunCommand(Session& session, Arguments& words, std::ostream& out) {
 }  // namespace
 
 bool RunScript(Session& session, std::istream& script, std::ostream& out) {
+    bool closed = false;
     for (std::string line; std::getline(script, line);) {
         Arguments words(line);
         if (words.Empty() || words.Peek().starts_with('#')) continue;
         try {
-            RunCommand(session, words, out);
+            Require(!closed, "the game has been closed");
+            // As closing the window does: the game loses the focus, hears that it ends, and is not stepped again.
+            if (words.Peek() == "close") {
+                words.Word();
+                session.Close();
+                closed = true;
+            } else {
+                RunCommand(session, words, out);
+            }
             words.End();
         } catch (const Failure& failure) {
             LogError("playtest: {}: {}", line, failure.what());
