@@ -16,7 +16,8 @@
 namespace zomilo {
 namespace {
 
-// What a delete-all that has not ended has left to do.
+// What a delete-all that has not ended has left to do: the device's files, or the slots from a first one on, which is
+// added to kSlotsLeft.
 enum Left { kNothingLeft = 0, kFilesLeft = 1, kSlotsLeft = 2 };
 
 PlayCloudDataManager& Cloud() { return *playCloudDataManager; }
@@ -24,7 +25,7 @@ PlayCloudDataManager& Cloud() { return *playCloudDataManager; }
 int LeftToDelete() { return Preferences::Get().GetInt(pref::kUnfinishedDeleteAll); }
 
 // At once, and not at the end of the frame: the game may be killed before then.
-void NoteLeftToDelete(Left left) {
+void NoteLeftToDelete(int left) {
     Preferences& preferences = Preferences::Get();
     if (left == kNothingLeft) {
         preferences.DeleteKey(pref::kUnfinishedDeleteAll);
@@ -32,13 +33,6 @@ void NoteLeftToDelete(Left left) {
         preferences.SetInt(pref::kUnfinishedDeleteAll, left);
     }
     preferences.SaveChanges();
-}
-
-bool EverySlotEmptied() {
-    for (int slot = kDefaultSlot; slot <= kLastProfile; ++slot) {
-        if (!Cloud().Holds(slot, "")) return false;
-    }
-    return !Cloud().abortCloud;
 }
 
 }  // namespace
@@ -56,7 +50,7 @@ void SaveLoadManager::DeleteAll() {
     Cloud().ClearQueue();
     NoteLeftToDelete(kFilesLeft);
     DeleteFiles();
-    EmptySlots({});
+    EmptySlots(kDefaultSlot, {});
 }
 
 void SaveLoadManager::DeleteFiles() {
@@ -64,27 +58,42 @@ void SaveLoadManager::DeleteFiles() {
     NoteLeftToDelete(kSlotsLeft);
 }
 
+// A start goes on from the first slot that the one before did not see emptied, so that even a cloud too slow for one
+// start is emptied in the end.
 bool SaveLoadManager::GoOnWithDeleteAll(std::function<void()> then) {
-    if (LeftToDelete() == kNothingLeft) return false;
+    const int left = LeftToDelete();
+    if (left == kNothingLeft) return false;
     Log("The delete-all that was cut short goes on");
-    EmptySlots(std::move(then));
+    const int first = left - kSlotsLeft;
+    EmptySlots(kDefaultSlot <= first && first <= kLastProfile ? first : kDefaultSlot, std::move(then));
     return true;
 }
 
-void SaveLoadManager::EmptySlots(std::function<void()> then) {
+void SaveLoadManager::EmptySlots(int first, std::function<void()> then) {
     deletingAll = true;
-    deleteAllIndex = kDefaultSlot;
+    firstSlotToEmpty_ = deleteAllIndex = first;
     deleteAllWait_ = 0.0f;
     afterDeleteAll_ = std::move(then);
 }
 
+// The first slot from where this delete began that has not been answered empty; past the last one when there is none.
+int SaveLoadManager::FirstSlotLeft() const {
+    int slot = firstSlotToEmpty_;
+    while (slot <= kLastProfile && Cloud().Holds(slot, "")) ++slot;
+    return slot;
+}
+
 void SaveLoadManager::AdvanceDeleteAll() {
-    if (Cloud().abortCloud) {
-        EndDeleteAll();
-    } else if (Cloud().isProcessing) {
+    if (Cloud().abortCloud) return EndDeleteAll();
+    if (Cloud().isProcessing) {
         deleteAllWait_ += Time::UnscaledDelta();
         if (deleteAllWait_ > PlayCloudDataManager::kWaitLimit) Cloud().ManageAbortAuthentication();
-    } else if (Cloud().HasQueued()) {
+        return;
+    }
+    // Between two writes: what is left is noted as each slot is answered, and again should a late commit cover one.
+    const int left = FirstSlotLeft();
+    NoteLeftToDelete(left <= kLastProfile ? kSlotsLeft + left : kNothingLeft);
+    if (Cloud().HasQueued()) {
         // A write that had been given up has landed late, over a slot that this one has emptied.
     } else if (deleteAllIndex <= kLastProfile) {
         deleteAllWait_ = 0.0f;
@@ -98,8 +107,7 @@ void SaveLoadManager::AdvanceDeleteAll() {
 // slot or the merge would bring back what the slots still hold.
 void SaveLoadManager::EndDeleteAll() {
     deletingAll = false;
-    const bool emptied = EverySlotEmptied();
-    if (emptied) NoteLeftToDelete(kNothingLeft);
+    const bool emptied = !Cloud().abortCloud && FirstSlotLeft() > kLastProfile;
     std::function<void()> then = std::exchange(afterDeleteAll_, {});
     if (!then) return sceneChangeController->RestartGame();
     if (emptied) return then();

@@ -24,8 +24,8 @@ inline constexpr const char* kLegacyProfile = "profile";
 // Not 0 while the device is behind a merge of the cloud's profiles that has not ended: bit 0 says so, and bit N is set
 // once profile N has been saved meanwhile.
 inline constexpr const char* kUnfinishedMerge = "unfinishedMerge";
-// Not 0 while a delete-all has not ended: 1 while the device's files may still be there, 2 once only the cloud's slots
-// are left to empty.
+// Not 0 while a delete-all has not ended: 1 while the device's files may still be there, then 2 plus the first cloud
+// slot that has not been answered empty.
 inline constexpr const char* kUnfinishedDeleteAll = "unfinishedDeleteAll";
 
 // The prizes still owed to a profile, which its file has no place for, and the fingerprint of the file that they belong

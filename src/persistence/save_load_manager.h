@@ -48,7 +48,8 @@ class SaveLoadManager : public Component {
     void ParseLoadedData(const SaveDataV2& data, int saveFile);
     void UploadSaveToAndroidCloud(int saveFile);
     void DeleteFiles();
-    void EmptySlots(std::function<void()> then);
+    void EmptySlots(int first, std::function<void()> then);
+    int FirstSlotLeft() const;
     void AdvanceDeleteAll();
     void EndDeleteAll();
 
@@ -58,7 +59,8 @@ class SaveLoadManager : public Component {
     int readAttemps = 0;
 
     bool deletingAll = false;
-    // The next cloud slot to empty, and the seconds spent waiting to get to it.
+    // The slot that it began with, the next cloud slot to empty, and the seconds spent waiting to get to it.
+    int firstSlotToEmpty_ = 0;
     int deleteAllIndex = 0;
     float deleteAllWait_ = 0.0f;
     // What follows at a start that goes on with a delete-all. Without it, the game restarts.

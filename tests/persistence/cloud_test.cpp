@@ -103,7 +103,7 @@ class Cloud : public testing::Test {
     }
 
     void ExpectEmptyCloud() {
-        for (int slot = 0; slot <= 9; ++slot) EXPECT_EQ(ReadFile(Slot(slot)), "") << slot;
+        for (int slot = 0; slot <= 9; ++slot) EXPECT_TRUE(ReadFile(Slot(slot)).empty()) << slot;
     }
 
     CapturedLog log;
@@ -502,6 +502,24 @@ TEST_F(Cloud, DeleteAllThatWasCutShortGoesOnAtEachStartUntilEverySlotIsEmpty) {
     EXPECT_EQ(globalControl->jackpots, 5);
     EXPECT_THAT(ReadFile(Slot(0)), Not(HasSubstr("120-timesSaved-")));
     for (int slot = 1; slot <= 9; ++slot) EXPECT_LT(JackpotsIn(Slot(slot)), 100) << slot;
+}
+
+// On a cloud so slow that the start gives it up before every slot has been emptied, each start goes on from the first
+// slot that the last one left.
+TEST_F(Cloud, DeleteAllThatWasCutShortGetsFurtherAtEachStartOnASlowCloud) {
+    FillCloud();
+    device.Start();
+    saveLoadManager->DeleteAll();
+    device.Stop();
+
+    Arrange(0, 1'000'000, 0.6f);
+    device.Start();
+    EXPECT_TRUE(playCloudDataManager->abortCloud);
+    EXPECT_EQ(ReadFile(Slot(0)), "");
+    EXPECT_EQ(JackpotsIn(Slot(9)), 109);
+    device.Start();
+    device.Start();
+    ExpectEmptyCloud();
 }
 
 class TwoDevices : public Cloud, public testing::WithParamInterface<float> {
