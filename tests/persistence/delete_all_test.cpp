@@ -149,6 +149,13 @@ class DeleteAll : public testing::Test {
         newcomer.Start();
         ExpectNothingErasedOn(newcomer);
         EXPECT_LE(globalControl->jackpots, jackpots);
+
+        // It has ended: what is played from now on stays.
+        newcomer.Play(9, 7);
+        newcomer.Stop();
+        device->Start();
+        EXPECT_EQ(JackpotsIn(Slot(9)), 7);
+        device->Stop();
     }
 
     CapturedLog log;
