@@ -1,7 +1,7 @@
 // Delete-all: the preferences and the device's files, and then the cloud's slots one by one. A delete-all that is cut
-// short goes on at the next start, before anything is read from the cloud or written to it, until every slot has been
-// answered empty. Until then the preferences keep its mark: the slots that it has not reached still hold the profiles,
-// and a counter in the default slot would vouch for them.
+// short goes on at the next start, before anything else is read from the cloud or written to it, until every slot has
+// been answered empty. Until then the preferences keep its mark: the slots that it has not reached still hold the
+// profiles, and a counter in the default slot would vouch for them.
 
 #include <utility>
 
