@@ -82,7 +82,8 @@ void PlayCloudDataManager::OnAuthenticated(bool success) {
     log += "authentication succeeded-";
     Log("zmo- GooglePlay authentication succeded.");
     loginStatus = LoginStatus::signedIn;
-    LoadDefaultSave();
+    // A delete-all that was cut short empties the slots before the default slot is read.
+    if (!saveLoadManager->GoOnWithDeleteAll([this] { LoadDefaultSave(); })) LoadDefaultSave();
 }
 
 void PlayCloudDataManager::GoOffline(std::string_view token) {
@@ -171,6 +172,11 @@ void PlayCloudDataManager::AdvanceQueue() {
     }
 }
 
+bool PlayCloudDataManager::Holds(int saveFile, std::string_view text) const {
+    const auto found = committed_.find(saveFile);
+    return found != committed_.end() && found->second == text;
+}
+
 bool PlayCloudDataManager::HasQueued() const {
     return !savesToUpload.empty() || !unansweredUploads_.empty() ||
            ((updateDefaultSave || defaultSlotAgain_) && unsent_.empty());
@@ -210,6 +216,7 @@ void PlayCloudDataManager::Drop(const Upload& upload) {
 // A write that was given up has reached its slot all the same, maybe over a newer text of that slot.
 void PlayCloudDataManager::OnLateCommit(const Upload& upload) {
     log += "lateCommit-";
+    committed_.insert_or_assign(upload.saveFile, upload.data);
     const std::string& newest = sent_[upload.saveFile];
     if (newest == upload.data) {
         unsent_.erase(upload.saveFile);
@@ -317,6 +324,7 @@ void PlayCloudDataManager::SaveToCloud(Upload upload) {
     isProcessing = true;
     ++operation_;
     sent_[upload.saveFile] = upload.data;
+    committed_.erase(upload.saveFile);
     Await(upload);
     if (savingIconsController) {
         savingIconsController->ChangeCloudToUploading();
@@ -359,6 +367,7 @@ void PlayCloudDataManager::OnGameSave(Upload upload, bool success) {
     if (!success && upload.commitResends++ < kMaxRetries) return SaveToCloud(std::move(upload));
     if (success) {
         unsent_.erase(upload.saveFile);
+        committed_.insert_or_assign(upload.saveFile, upload.data);
     } else {
         Drop(upload);
     }

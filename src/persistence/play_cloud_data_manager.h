@@ -49,6 +49,8 @@ class PlayCloudDataManager : public Component {
     bool HasQueued() const;
     // Starts writing a slot. Call it only while `isProcessing` is false.
     void Save(int saveFile, std::string s);
+    // Whether the last write to the slot that has been answered committed that text, and none has started since.
+    bool Holds(int saveFile, std::string_view text) const;
     void StartLoadAll(int t_firstSaveFile, int t_lastSaveFile);
     // Reads the named slot in place of the one that the start-up pass would read next.
     void LoadFile(std::string name);
@@ -146,6 +148,8 @@ class PlayCloudDataManager : public Component {
     // default slot is not written while any is: it would vouch for a slot that does not hold the device's file.
     std::map<int, std::string> sent_;
     std::set<int> unsent_;
+    // What each slot has been answered to hold.
+    std::map<int, std::string> committed_;
     // The default slot's last text, to be written again where a late commit has covered it.
     std::optional<std::string> defaultSlotAgain_;
     // The default slot goes last, for its counter vouches for the others.

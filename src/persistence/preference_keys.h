@@ -24,6 +24,9 @@ inline constexpr const char* kLegacyProfile = "profile";
 // Not 0 while the device is behind a merge of the cloud's profiles that has not ended: bit 0 says so, and bit N is set
 // once profile N has been saved meanwhile.
 inline constexpr const char* kUnfinishedMerge = "unfinishedMerge";
+// Not 0 while a delete-all has not ended: 1 while the device's files may still be there, then 2 plus the first cloud
+// slot that has not been answered empty.
+inline constexpr const char* kUnfinishedDeleteAll = "unfinishedDeleteAll";
 
 // The prizes still owed to a profile, which its file has no place for, and the fingerprint of the file that they belong
 // to. Each name is followed by the profile's number; for a file in the store's remote storage, by "Remote" and then the

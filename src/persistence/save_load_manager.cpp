@@ -10,7 +10,6 @@
 #include "persistence/preference_keys.h"
 #include "persistence/profile_record.h"
 #include "persistence/save_load.h"
-#include "shell/scene_change_controller.h"
 
 namespace zomilo {
 namespace {
@@ -84,7 +83,9 @@ void SaveLoadManager::Update() {
 }
 
 bool SaveLoadManager::Save(int saveFile) {
-    if (deletingAll) return false;
+    // The game restarts without the files that the player's delete-all has just deleted. A start that goes on with one
+    // has the files of its own play.
+    if (deletingAll && !afterDeleteAll_) return false;
     const bool counted = UpdateTimesSaved();
     const SaveDataV2 data =
         MakeRecord(*globalControl, globalControl->GetProfile(), globalControl->gameLevel.GetActualLevel());
@@ -167,30 +168,6 @@ void SaveLoadManager::UpdateDefaultSaveAndroidCloud(int defaultProfile) {
     std::optional<std::string> text = saveLoad->ReadSave(defaultProfile);
     if (!text || SaveLoad::IsBlank(*text, defaultProfile)) return;
     Cloud().UpdateDefaultSave(std::move(*text), globalControl->timesSaved);
-}
-
-void SaveLoadManager::DeleteAll() {
-    uploadSaveToAndroidCloudNextFrame = false;
-    Cloud().ClearQueue();
-    saveLoad->DeleteAll();
-    deletingAll = true;
-    deleteAllIndex = kDefaultSlot;
-    deleteAllWait_ = 0.0f;
-}
-
-void SaveLoadManager::AdvanceDeleteAll() {
-    if (Cloud().isProcessing) {
-        deleteAllWait_ += Time::UnscaledDelta();
-        if (deleteAllWait_ > PlayCloudDataManager::kWaitLimit) Cloud().ManageAbortAuthentication();
-    } else if (Cloud().HasQueued()) {
-        // A write that had been given up has landed late, over a slot that this one has emptied.
-    } else if (deleteAllIndex <= kLastProfile) {
-        deleteAllWait_ = 0.0f;
-        Cloud().Save(deleteAllIndex++, "");
-    } else {
-        deletingAll = false;
-        sceneChangeController->RestartGame();
-    }
 }
 
 }  // namespace zomilo

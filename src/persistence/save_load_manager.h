@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/save_records.h"
 #include "engine/runtime.h"
 
@@ -28,18 +30,28 @@ class SaveLoadManager : public Component {
     void UpdateDefaultSaveAndroidCloud(int defaultProfile);
     void UpdateDefaultSaveiCloud(int /*defaultProfile*/) {}
 
-    // Deletes every save file, empties the cloud's slots over the next frames and then restarts the game.
+    // Deletes every save file, empties the cloud's slots over the next frames and then restarts the game. The
+    // preferences, which the delete screen has emptied, keep only a mark of it, until every slot has been answered
+    // empty; a delete-all that is cut short goes on at the next start (delete_all.cpp).
     void DeleteAll();
     bool DeletingAll() const { return deletingAll; }
+    // For the cloud's start-up, once signed in: empties the slots that a delete-all cut short has left, and only then
+    // calls `then`. Where a slot has not been emptied, the cloud is given up instead. False when there is nothing left.
+    bool GoOnWithDeleteAll(std::function<void()> then);
 
   private:
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     bool UpdateTimesSaved();
     void ParseLoadedData(const SaveDataV2& data, int saveFile);
     void UploadSaveToAndroidCloud(int saveFile);
+    void DeleteFiles();
+    void EmptySlots(int first, std::function<void()> then);
+    int FirstSlotLeft() const;
     void AdvanceDeleteAll();
+    void EndDeleteAll();
 
     // An upload whose file could not be read yet.
     bool uploadSaveToAndroidCloudNextFrame = false;
@@ -47,9 +59,12 @@ class SaveLoadManager : public Component {
     int readAttemps = 0;
 
     bool deletingAll = false;
-    // The next cloud slot to empty, and the seconds spent waiting to get to it.
+    // The slot that it began with, the next cloud slot to empty, and the seconds spent waiting to get to it.
+    int firstSlotToEmpty_ = 0;
     int deleteAllIndex = 0;
     float deleteAllWait_ = 0.0f;
+    // What follows at a start that goes on with a delete-all. Without it, the game restarts.
+    std::function<void()> afterDeleteAll_;
 };
 
 inline Ref<SaveLoadManager> saveLoadManager;

@@ -89,11 +89,21 @@ class Cloud : public testing::Test {
         WriteFile(device.SaveFile("defaultSave.xml"), ToXml(ToDocument(DefaultSave{profile, timesSaved})));
     }
 
-    void DeleteAllAndRestart() {
+    // Runs `atRestart` as the game restarts.
+    void DeleteAllAndRestart(const std::function<void()>& atRestart = {}) {
         const Ref<GlobalControl> old = globalControl;
         saveLoadManager->DeleteAll();
         ASSERT_TRUE(device->WaitFor([&] { return !old; }, 11));
+        if (atRestart) atRestart();
         ASSERT_TRUE(device->WaitFor([] { return globalControl && globalControl->initialDataLoaded; }));
+    }
+
+    void ExpectFullCloud() {
+        for (int slot = 1; slot <= 9; ++slot) EXPECT_EQ(JackpotsIn(Slot(slot)), 100 + slot) << slot;
+    }
+
+    void ExpectEmptyCloud() {
+        for (int slot = 0; slot <= 9; ++slot) EXPECT_TRUE(ReadFile(Slot(slot)).empty()) << slot;
     }
 
     CapturedLog log;
@@ -415,7 +425,7 @@ TEST_F(Cloud, ALateCommitOfTheDefaultSlotIsWrittenOverOnlyWhenItCoveredANewerTex
     globalControl->SaveData();
     device->Wait(10.2f);
     DeleteAllAndRestart();
-    for (int slot = 0; slot <= 9; ++slot) EXPECT_EQ(ReadFile(Slot(slot)), "") << slot;
+    ExpectEmptyCloud();
     EXPECT_EQ(globalControl->jackpots, 0);
 }
 
@@ -429,9 +439,9 @@ TEST_F(Cloud, AfterTheCloudIsGivenUpOnlyAchievementsAreReported) {
     EXPECT_TRUE(exists(folder.Path() / "achievements/_111"));
     EXPECT_EQ(JackpotsIn(Slot(2)), 102);
 
-    // Nor is a slot emptied by delete-all.
-    DeleteAllAndRestart();
-    for (int slot = 1; slot <= 9; ++slot) EXPECT_EQ(JackpotsIn(Slot(slot)), 100 + slot) << slot;
+    // Nor is a slot emptied by delete-all. The start after it goes on with it.
+    DeleteAllAndRestart([&] { ExpectFullCloud(); });
+    ExpectEmptyCloud();
 }
 
 TEST_F(Cloud, DeleteAllEmptiesEverySlotBeforeTheRestartAndTheNewGameWorks) {
@@ -453,13 +463,13 @@ TEST_F(Cloud, DeleteAllEmptiesEverySlotBeforeTheRestartAndTheNewGameWorks) {
     EXPECT_EQ(device->Errors(), 0);
 }
 
-TEST_F(Cloud, DeleteAllThatIsNeverAnsweredOnItsFirstSlotGivesTheCloudUpAndEmptiesNoOther) {
+TEST_F(Cloud, DeleteAllThatIsNeverAnsweredOnItsFirstSlotGivesTheCloudUpAndGoesOnAtTheNextStart) {
     FillCloud();
     device.Start();
     Arrange(0, 1, Trouble::kNever);
-    DeleteAllAndRestart();
+    DeleteAllAndRestart([&] { ExpectFullCloud(); });
     EXPECT_EQ(log.Count("zmo- Abort cloud."), 1);
-    for (int slot = 1; slot <= 9; ++slot) EXPECT_EQ(JackpotsIn(Slot(slot)), 100 + slot) << slot;
+    ExpectEmptyCloud();
 }
 
 TEST_F(Cloud, DeleteAllRestartsEvenIfItIsNeverAnswered) {
@@ -468,6 +478,48 @@ TEST_F(Cloud, DeleteAllRestartsEvenIfItIsNeverAnswered) {
     Arrange(5, 1, Trouble::kNever);
     DeleteAllAndRestart();
     EXPECT_EQ(globalControl->jackpots, 0);
+}
+
+// A start that goes on with a delete-all that was cut short can be cut short too. Until every slot has been emptied,
+// nothing is read from the cloud or uploaded to it, and the start after goes on again.
+TEST_F(Cloud, DeleteAllThatWasCutShortGoesOnAtEachStartUntilEverySlotIsEmpty) {
+    FillCloud();
+    device.Start();
+    saveLoadManager->DeleteAll();
+    device.Stop();
+
+    // Its calls are those of a merge's reads: the sign-in, then an open and a commit for each slot.
+    Arrange(ReadOf(5), 1, Trouble::kNever);
+    device.Start();
+    EXPECT_TRUE(playCloudDataManager->abortCloud);
+    EXPECT_EQ(globalControl->jackpots, 0);
+    device.Play(1, 5);
+    for (int slot = 0; slot <= 9; ++slot) EXPECT_EQ(JackpotsIn(Slot(slot)), slot < 5 ? -1 : 100 + slot) << slot;
+
+    trouble = {};
+    device.Start();
+    EXPECT_FALSE(playCloudDataManager->abortCloud);
+    EXPECT_EQ(globalControl->jackpots, 5);
+    EXPECT_THAT(ReadFile(Slot(0)), Not(HasSubstr("120-timesSaved-")));
+    for (int slot = 1; slot <= 9; ++slot) EXPECT_LT(JackpotsIn(Slot(slot)), 100) << slot;
+}
+
+// On a cloud so slow that the start gives it up before every slot has been emptied, each start goes on from the first
+// slot that the last one left.
+TEST_F(Cloud, DeleteAllThatWasCutShortGetsFurtherAtEachStartOnASlowCloud) {
+    FillCloud();
+    device.Start();
+    saveLoadManager->DeleteAll();
+    device.Stop();
+
+    Arrange(0, 1'000'000, 0.6f);
+    device.Start();
+    EXPECT_TRUE(playCloudDataManager->abortCloud);
+    EXPECT_EQ(ReadFile(Slot(0)), "");
+    EXPECT_EQ(JackpotsIn(Slot(9)), 109);
+    device.Start();
+    device.Start();
+    ExpectEmptyCloud();
 }
 
 class TwoDevices : public Cloud, public testing::WithParamInterface<float> {
