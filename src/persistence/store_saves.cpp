@@ -4,6 +4,7 @@
 
 #include "core/save_records.h"
 #include "engine/runtime.h"
+#include "persistence/profile_record.h"
 
 namespace zomilo {
 namespace {
@@ -18,18 +19,27 @@ struct Found {
     std::optional<std::string> bytes;
     // When it holds its record.
     std::optional<Document> document;
+    // A profile that has never been played, such as the game makes for one that it has no file of.
+    bool blank = false;
 
     bool OutOfReach() const { return exists && !bytes; }
+    // A blank ranks below any other profile, so that looking at a profile never replaces one that was played.
+    int Rank() const { return document ? (blank ? 1 : 2) : 0; }
 };
 
 Found Find(SaveMedium& medium, const std::string& name, bool pointer) {
     for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
         std::optional<std::string> bytes = medium.Read(name);
         if (!bytes) continue;
-        Parsed<Document> document = medium.Decode(*bytes);
-        const bool reads =
-            pointer ? FromDocument<DefaultSave>(document).value.has_value() : ProfileFromDocument(document).has_value();
-        return {.exists = true, .bytes = std::move(bytes), .document = reads ? document.value : std::nullopt};
+        Found found{.exists = true, .bytes = std::move(bytes)};
+        Parsed<Document> document = medium.Decode(*found.bytes);
+        if (pointer) {
+            if (FromDocument<DefaultSave>(document).value) found.document = std::move(document.value);
+        } else if (const std::optional<SaveDataV2> profile = ProfileFromDocument(document)) {
+            found.document = std::move(document.value);
+            found.blank = *profile == MakeFreshRecord(profile->profileNumber);
+        }
+        return found;
     }
     return {.exists = medium.Exists(name)};
 }
@@ -90,7 +100,7 @@ bool StoreSaves::TakeIn(std::span<const std::string> names) {
         }
         const Found& winner = deviceWins ? onDevice : onRemote;
         const Found& other = deviceWins ? onRemote : onDevice;
-        const std::optional<Document>& played = winner.document ? winner.document : other.document;
+        const std::optional<Document>& played = (winner.Rank() >= other.Rank() ? winner : other).document;
         if (!played) {
             // The remote file is set aside by its first write, as every file that does not read; the device's would be
             // overwritten by its copy.

@@ -15,8 +15,8 @@ namespace zomilo {
 // At each start with the client the two sets are made one again, file by file. The one with the higher save counter
 // wins, which the device's does only when it was played on without the client; a set whose pointer file does not read
 // is the older, and on a tie the remote set stays. A profile that only one set holds in a file that reads stays in
-// play, and so does the other set's file where the winner's does not read. Each file that another text replaces is
-// kept beside itself under the next free "old" name.
+// play, and so does the other set's file where the winner's does not read or is a blank that the other's is not. Each
+// file that another text replaces is kept beside itself under the next free "old" name.
 class StoreSaves {
   public:
     StoreSaves(SaveMedium& device, SaveMedium& remote) : device_(device), remote_(remote) {}

@@ -86,10 +86,11 @@ class Store : public testing::Test {
         return withClient ? computer.Start() : StartWithoutClient(computer);
     }
 
-    // The jackpots of profiles 1 to N in the game that runs.
-    std::vector<int> Jackpots(int profiles) {
+    // Loads the nine profiles one by one, as the profile picker does, and returns their jackpots. The picker makes a
+    // blank profile for each that there is none of.
+    std::vector<int> ScrollThroughTheProfiles() {
         std::vector<int> jackpots;
-        for (int profile = 1; profile <= profiles; ++profile) {
+        for (int profile = kFirstProfile; profile <= kLastProfile; ++profile) {
             device.Switch(profile);
             jackpots.push_back(globalControl->jackpots);
         }
@@ -242,6 +243,7 @@ TEST_F(Store, EachStartWithOrWithoutTheClientGoesOnFromTheLast) {
 
 // Two computers take turns on one remote storage, each with the client and without it.
 TEST_F(Store, NoProfileGoesOutOfPlayWhicheverSetWins) {
+    using Profiles = std::vector<int>;
     Start(device, true);
     device.Play(1, 10);
     Start(other, true);
@@ -250,17 +252,18 @@ TEST_F(Store, NoProfileGoesOutOfPlayWhicheverSetWins) {
 
     // Played more often on this device: the device's set wins, and the remote profile 2 stays.
     Start(device, false);
+    EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{10, 0, 0, 0, 0, 0, 0, 0, 0}));
     for (int save = 0; save < 3; ++save) device.Play(3, 30 + save);
     Start(device, true);
-    EXPECT_THAT(Jackpots(3), testing::ElementsAre(10, 20, 32));
+    EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{10, 20, 32, 0, 0, 0, 0, 0, 0}));
     Start(device, false);
-    EXPECT_THAT(Jackpots(3), testing::ElementsAre(10, 20, 32));
+    EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{10, 20, 32, 0, 0, 0, 0, 0, 0}));
 
     // Played less often on the other: the remote set wins, and the profile 4 played there stays.
     Start(other, false);
     other.Play(4, 40);
     Start(other, true);
-    EXPECT_THAT(Jackpots(4), testing::ElementsAre(10, 20, 32, 40));
+    EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{10, 20, 32, 40, 0, 0, 0, 0, 0}));
     EXPECT_EQ(JackpotsIn(other.SaveFile(3)), 32);
 
     // As often on both: the remote profile stays, and the device's is kept beside its copy.
@@ -270,7 +273,7 @@ TEST_F(Store, NoProfileGoesOutOfPlayWhicheverSetWins) {
     device.Play(1, 11);
     Start(other, true);
     Start(device, true);
-    EXPECT_THAT(Jackpots(4), testing::ElementsAre(12, 20, 32, 40));
+    EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{12, 20, 32, 40, 0, 0, 0, 0, 0}));
     EXPECT_EQ(JackpotsIn(device.SaveFile("save1.xml.old1")), 11);
     EXPECT_EQ(device->Errors(), 0);
 }
