@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "persistence/device.h"
 #include "persistence/save_load_manager.h"
 #include "platform/folder_store.h"
@@ -38,6 +40,25 @@ class RefusingFiles final : public FileSystem {
     std::filesystem::path refused;
 
     bool Move(const Path& from, const Path& to) override { return to != refused && FileSystem::Move(from, to); }
+};
+
+// Does nothing from the operation numbered `cut` on, as when the game is killed there.
+class CutShortFiles final : public FileSystem {
+  public:
+    int count = 0;
+    int cut = std::numeric_limits<int>::max();
+
+    bool Exists(const Path& path) override { return Works() && FileSystem::Exists(path); }
+    bool CreateFolder(const Path& folder) override { return Works() && FileSystem::CreateFolder(folder); }
+    std::optional<std::string> Read(const Path& file) override {
+        return Works() ? FileSystem::Read(file) : std::nullopt;
+    }
+    bool Write(const Path& file, std::string_view bytes) override { return Works() && FileSystem::Write(file, bytes); }
+    bool Move(const Path& from, const Path& to) override { return Works() && FileSystem::Move(from, to); }
+    bool Delete(const Path& file) override { return Works() && FileSystem::Delete(file); }
+
+  private:
+    bool Works() { return count++ < cut; }
 };
 
 // The jackpots in a remote profile file, or -1 when it is not one.
@@ -330,6 +351,51 @@ TEST_F(Store, WritesThatFailLeaveTheTwoSetsAlike) {
         EXPECT_EQ(globalControl->jackpots, 11);
     }
     EXPECT_EQ(device->Errors(), 0);
+}
+
+// The start that makes the two sets one is killed at each of its file operations in turn; the next start, with the
+// client or without it, still has every profile as it was last played.
+TEST_F(Store, AStartKilledWhileTheSetsAreMadeOneLosesNothing) {
+    using Profiles = std::vector<int>;
+    const Profiles played{11, 20, 30, 0, 0, 0, 0, 0, 0};
+    Start(device, true);
+    device.Play(1, 10);
+    Start(other, true);
+    other.Play(2, 20);
+    Start(device, false);
+    device.Play(1, 11);
+    device.Play(3, 30);
+    device.Stop();
+    const TemporaryFolder saved;
+    const auto copy = [](const std::filesystem::path& from, const std::filesystem::path& to) {
+        std::filesystem::remove_all(to);
+        std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+    };
+    copy(device.Data(), saved.Path() / "device");
+    copy(folder.Path(), saved.Path() / "remote");
+
+    CutShortFiles files;
+    device.files = &files;
+    device.Launch();
+    const int operations = files.count;
+    for (int cut = 0; cut < operations; ++cut) {
+        SCOPED_TRACE(cut);
+        device.Stop();
+        copy(saved.Path() / "device", device.Data());
+        copy(saved.Path() / "remote", folder.Path());
+        files.count = 0;
+        files.cut = cut;
+        device.Launch();
+        device.Stop();
+        files.cut = std::numeric_limits<int>::max();
+        for (const bool withClient : {false, true}) {
+            Start(device, withClient);
+            // Without the client, profile 2 is there once a start with the client has copied it.
+            Profiles expected = played;
+            if (!withClient && !exists(device.SaveFile(2))) expected[1] = 0;
+            ASSERT_EQ(ScrollThroughTheProfiles(), expected) << (withClient ? "with the client" : "without it");
+        }
+    }
 }
 
 TEST_F(Store, DeletingAllWhileTheDevicesSavesArePlayedInsteadDeletesTheRemoteOnesToo) {
