@@ -299,9 +299,12 @@ TEST_F(Store, NoProfileGoesOutOfPlayWhicheverSetWins) {
     EXPECT_EQ(device->Errors(), 0);
 }
 
-// The remote pointer file is damaged between two sessions: the device's copy stands in for it.
-TEST_F(Store, ADamagedRemotePointerFileCostsNoPlay) {
-    const auto damage = [this] { WriteFile(folder.Path() / "defaultSave.xml", "ZMO1 not a record"); };
+// A remote file is damaged between two sessions: the device's copy stands in for it.
+class DamagedRemoteFile : public Store, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedRemoteFile, CostsNoPlay) {
+    const std::filesystem::path damaged = folder.Path() / GetParam();
+    const auto damage = [&] { WriteFile(damaged, "ZMO1 not a record"); };
     device.Start();
     device.Play(2, 23);
     const int timesSaved = globalControl->timesSaved;
@@ -310,7 +313,7 @@ TEST_F(Store, ADamagedRemotePointerFileCostsNoPlay) {
     EXPECT_EQ(globalControl->GetProfile(), 2);
     EXPECT_EQ(globalControl->jackpots, 23);
     EXPECT_EQ(globalControl->timesSaved, timesSaved);
-    EXPECT_EQ(ReadFile(folder.Path() / "defaultSave.xml.old1"), "ZMO1 not a record");
+    EXPECT_EQ(ReadFile(damaged.string() + ".old1"), "ZMO1 not a record");
 
     // One offline minute.
     damage();
@@ -327,6 +330,11 @@ TEST_F(Store, ADamagedRemotePointerFileCostsNoPlay) {
     EXPECT_GT(globalControl->timesSaved, timesSaved);
     EXPECT_EQ(device->Errors(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(PointerOrProfile, DamagedRemoteFile, testing::Values("defaultSave.xml", "save2.xml"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, std::string(info.param).find('.'));
+                         });
 
 // A save whose copy on the device fails is copied at the next start with the client, and one that remote storage
 // refuses is not copied: the device's set never holds a save that the remote one does not.
