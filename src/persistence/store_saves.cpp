@@ -79,7 +79,9 @@ bool StoreSaves::TakeIn(std::span<const std::string> names) {
     const Found devicePointer = Find(device_, pointerFile, true);
     const Found remotePointer = Find(remote_, pointerFile, true);
     if (devicePointer.OutOfReach() || remotePointer.OutOfReach()) {
-        LogError("The two sets of saves could not be compared: the remote one is played");
+        LogError(
+            "The two sets of saves could not be compared: the remote one is played, and the device's kept as it is");
+        uncopied_.insert(names.begin(), names.end());
         return true;
     }
     const std::optional<int> device = TimesSaved(devicePointer);
@@ -93,8 +95,9 @@ bool StoreSaves::TakeIn(std::span<const std::string> names) {
         const bool pointer = &name == &pointerFile;
         const Found onDevice = pointer ? devicePointer : Find(device_, name, false);
         const Found onRemote = pointer ? remotePointer : Find(remote_, name, false);
-        if (onDevice.OutOfReach() || onRemote.OutOfReach()) {
-            LogError("Could not read {}: it is left as it is in both sets", name);
+        if (onDevice.OutOfReach()) {
+            LogError("Could not read this device's {}: it is left as it is in both sets", name);
+            uncopied_.insert(name);
             deviceWhole = remoteWhole = false;
             continue;
         }
@@ -110,24 +113,26 @@ bool StoreSaves::TakeIn(std::span<const std::string> names) {
                 Log("The unreadable {} is kept as {}", name, aside);
             } else {
                 LogError("Could not set aside {}", name);
+                uncopied_.insert(name);
             }
             continue;
         }
-        const auto bring = [&](SaveMedium& medium, const Found& found, bool& whole, const char* place) {
-            if (pointer && !whole) return;
-            if (!Replace(medium, name, found, *played)) {
-                LogError("Could not write {} {}", place, name);
-                whole = false;
-            }
-        };
         // The remote file first, so that the device's copy follows it.
-        bring(remote_, onRemote, remoteWhole, "the remote");
-        bring(device_, onDevice, deviceWhole, "this device's");
+        if (!(pointer && !remoteWhole) && !Replace(remote_, name, onRemote, *played)) {
+            LogError("Could not write the remote {}", name);
+            remoteWhole = false;
+        }
+        if (!(pointer && !deviceWhole) && !Replace(device_, name, onDevice, *played)) {
+            LogError("Could not write this device's {}", name);
+            deviceWhole = false;
+            uncopied_.insert(name);
+        }
     }
     return remoteWhole || !deviceWhole;
 }
 
 void StoreSaves::KeepCopy(const std::string& name, const Document& document) {
+    if (uncopied_.contains(name)) return;
     if (!device_.Write(name, device_.Encode(document))) LogError("Could not copy {} to this device", name);
 }
 

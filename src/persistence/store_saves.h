@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <span>
 #include <string>
 
@@ -31,6 +32,9 @@ class StoreSaves {
   private:
     SaveMedium& device_;
     SaveMedium& remote_;
+    // The device's files that the last start could neither read nor keep beside themselves, and so leaves as they are
+    // until the next start: they may hold play that the remote set does not.
+    std::set<std::string> uncopied_;
 };
 
 }  // namespace zomilo

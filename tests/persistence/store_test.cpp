@@ -406,6 +406,29 @@ TEST_F(Store, AStartKilledWhileTheSetsAreMadeOneLosesNothing) {
     }
 }
 
+// The remote set wins, but the device's differing profile cannot be kept beside itself: it is left as it is, and is
+// not written over before a later start has kept it.
+TEST_F(Store, ADeviceFileThatCannotBeKeptIsNotWrittenOver) {
+    Start(device, true);
+    device.Play(1, 10);
+    Start(device, false);
+    device.Play(1, 11);
+    Start(other, true);
+    for (int save = 12; save <= 14; ++save) other.Play(1, save);
+
+    RefusingFiles files;
+    files.refused = device.SaveFile("save1.xml.old1");
+    device.files = &files;
+    Start(device, true);
+    EXPECT_EQ(globalControl->jackpots, 14);
+    device.Play(1, 15);
+    EXPECT_EQ(JackpotsIn(device.SaveFile(1)), 11);
+    files.refused.clear();
+    Start(device, true);
+    EXPECT_EQ(JackpotsIn(device.SaveFile("save1.xml.old1")), 11);
+    EXPECT_EQ(JackpotsIn(device.SaveFile(1)), 15);
+}
+
 TEST_F(Store, DeletingAllWhileTheDevicesSavesArePlayedInsteadDeletesTheRemoteOnesToo) {
     StartWithARemoteWriteRefused();
     saveLoadManager->DeleteAll();
