@@ -118,8 +118,8 @@ class Store : public testing::Test {
         return jackpots;
     }
 
-    // Profile 1 in remote storage, profile 3 saved more often on the device, then a start with the client in which the
-    // remote profile 1 is kept and replaced before the write of profile 3 is refused.
+    // Profile 1 saved with the client, profile 3 saved more often without it, then a start with the client at which the
+    // remote write of profile 3 is refused.
     void StartWithARemoteWriteRefused() {
         device.Start();
         device.Play(1, 5);
