@@ -46,14 +46,6 @@ bool SetAside(SaveMedium& medium, const std::string& name) {
     return true;
 }
 
-// The save counter of the pointer file, or none when it does not read.
-std::optional<int> TimesSaved(SaveMedium& medium) {
-    const std::optional<Parsed<Document>> document = ReadDocument(medium, kPointerFile);
-    if (!document) return std::nullopt;
-    const std::optional<DefaultSave> pointer = FromDocument<DefaultSave>(*document).value;
-    return pointer ? std::optional(pointer->timesSaved) : std::nullopt;
-}
-
 // Keeps a file that is about to be replaced by another text beside it, as the move keeps the older versions' files.
 bool KeepReplaced(SaveMedium& medium, const std::string& name, std::string_view replacement) {
     const std::optional<std::string> bytes = medium.Read(name);
@@ -76,7 +68,7 @@ void SaveLoad::Start() {
     if (!Files().CreateFolder(persistentSavesPath)) LogError("Could not create {}", persistentSavesPath.string());
     for (const std::string& name : AllFiles()) MoveOldSave(name);
     // The game state's start, just before this one, has started the store's client, which stays as it is from then on.
-    if (globalControl->steam && &Medium() == &remote_) TakeInDeviceSaves();
+    if (globalControl->steam && &Medium() == &remote_) playOnDevice_ = !store_.TakeIn(AllFiles());
     initialized = true;
 }
 
@@ -86,53 +78,6 @@ void SaveLoad::MoveOldSave(const std::string& name) {
     if (!Files().Exists(old)) return;
     const std::string target = local_.Exists(name) ? local_.FreeName(name, "old") : name;
     if (!Files().Move(old, persistentSavesPath / target)) LogError("Could not move {}", old.string());
-}
-
-// The saves that the device holds from play without the store's client are compared with the remote ones once, by
-// their save counters. A set whose pointer file does not read is the older, and on a tie the remote set stays.
-void SaveLoad::TakeInDeviceSaves() {
-    const std::vector<std::string> names = AllFiles();
-    if (std::ranges::none_of(names, [this](const std::string& name) { return local_.Exists(name); })) return;
-    const std::optional<int> device = TimesSaved(local_);
-    const std::optional<int> remote = TimesSaved(remote_);
-    if (device && (!remote || *device > *remote)) {
-        Log("The saves on this device are newer than the remote ones and replace them");
-        if (!ReplaceRemoteSaves()) {
-            LogError("The remote saves could not be replaced: this device's are played until the next start");
-            playOnDevice_ = true;
-            return;
-        }
-    }
-    for (const std::string& name : names) {
-        if (!local_.Exists(name)) continue;
-        const std::string aside = local_.FreeName(name, "old");
-        if (local_.Rename(name, aside)) {
-            Log("{} of this device is kept as {}", name, aside);
-        } else {
-            LogError("Could not set aside {}", name);
-        }
-    }
-}
-
-// Keeps each remote file beside it and writes the device's in its place. The pointer file comes last, so that one cut
-// short leaves the device's set the newer, and the next start goes on with it.
-bool SaveLoad::ReplaceRemoteSaves() {
-    for (const std::string& name : AllFiles()) {
-        std::optional<Document> document;
-        if (local_.Exists(name)) {
-            const std::optional<std::string> bytes = local_.Read(name);
-            if (!bytes) return false;
-            // One that is not a document stays on the device alone, as it is.
-            document = local_.Decode(*bytes).value;
-        }
-        if (remote_.Exists(name)) {
-            const std::string aside = remote_.FreeName(name, "old");
-            if (!remote_.Rename(name, aside)) return false;
-            Log("The remote {} is kept as {}", name, aside);
-        }
-        if (document && !remote_.Write(name, remote_.Encode(*document))) return false;
-    }
-    return true;
 }
 
 bool SaveLoad::SavesRemotely() const { return globalControl->steam && !playOnDevice_ && SteamManager::Initialized(); }
@@ -158,13 +103,18 @@ bool SaveLoad::Write(SaveMedium& medium, const std::string& name, std::string_vi
 }
 
 bool SaveLoad::WriteData(const SaveDataV2& data, int saveFile) {
-    SaveMedium& medium = Medium();
-    return Write(medium, ProfileFile(saveFile), medium.Encode(ToDocument(data)));
+    return WriteRecord(ProfileFile(saveFile), ToDocument(data));
 }
 
-bool SaveLoad::WriteDefaultSave(const DefaultSave& data) {
+bool SaveLoad::WriteDefaultSave(const DefaultSave& data) { return WriteRecord(kPointerFile, ToDocument(data)); }
+
+// The device keeps a copy of each remote file, for a start without the store's client. It follows a remote write that
+// has succeeded, so that it never holds a save that remote storage does not.
+bool SaveLoad::WriteRecord(const std::string& name, const Document& document) {
     SaveMedium& medium = Medium();
-    return Write(medium, kPointerFile, medium.Encode(ToDocument(data)));
+    if (!Write(medium, name, medium.Encode(document))) return false;
+    if (&medium == &remote_) store_.KeepCopy(name, document);
+    return true;
 }
 
 std::optional<SaveDataV2> SaveLoad::Load(int saveFile) {

@@ -9,6 +9,7 @@
 #include "core/save_records.h"
 #include "engine/runtime.h"
 #include "persistence/save_medium.h"
+#include "persistence/store_saves.h"
 
 namespace zomilo {
 
@@ -17,8 +18,8 @@ namespace zomilo {
 // A write replaces its file whole or not at all, and returns whether it did. A file that cannot be read is set aside
 // under another name before its own is written again.
 //
-// A store build saves on the device while the store's client is not there. When it starts with the client up and finds
-// such saves, the set with the higher save counter becomes the remote one and the other is kept under "old" names.
+// A store build saves in the store's remote storage, with a copy on the device that is played while the store's client
+// is not there; each start with the client makes the two one again (StoreSaves).
 class SaveLoad : public Component {
   public:
     SaveLoad();
@@ -52,18 +53,17 @@ class SaveLoad : public Component {
     void Start() override;
 
     void MoveOldSave(const std::string& name);
-    void TakeInDeviceSaves();
-    bool ReplaceRemoteSaves();
     SaveMedium& Medium();
+    bool WriteRecord(const std::string& name, const Document& document);
     bool Write(SaveMedium& medium, const std::string& name, std::string_view bytes);
 
     const std::filesystem::path persistentSavesPath;
     LocalSaves local_;
     RemoteSaves remote_;
+    StoreSaves store_{local_, remote_};
     // The files whose last load gave nothing. One that seemed to be missing may only have been out of reach.
     std::set<std::string> notLoaded_;
-    // The device's saves are newer than the remote ones and could not replace them: until the next start they are
-    // played where they are.
+    // The remote saves could not be made whole, and the device's are: until the next start these are played.
     bool playOnDevice_ = false;
     bool initialized = false;
 };

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "persistence/device.h"
 #include "persistence/save_load_manager.h"
 #include "platform/folder_store.h"
@@ -32,6 +34,33 @@ class ReluctantStore final : public FolderStore {
     }
 };
 
+// Refuses to put any file in one place.
+class RefusingFiles final : public FileSystem {
+  public:
+    std::filesystem::path refused;
+
+    bool Move(const Path& from, const Path& to) override { return to != refused && FileSystem::Move(from, to); }
+};
+
+// Does nothing from the operation numbered `cut` on, as when the game is killed there.
+class CutShortFiles final : public FileSystem {
+  public:
+    int count = 0;
+    int cut = std::numeric_limits<int>::max();
+
+    bool Exists(const Path& path) override { return Works() && FileSystem::Exists(path); }
+    bool CreateFolder(const Path& folder) override { return Works() && FileSystem::CreateFolder(folder); }
+    std::optional<std::string> Read(const Path& file) override {
+        return Works() ? FileSystem::Read(file) : std::nullopt;
+    }
+    bool Write(const Path& file, std::string_view bytes) override { return Works() && FileSystem::Write(file, bytes); }
+    bool Move(const Path& from, const Path& to) override { return Works() && FileSystem::Move(from, to); }
+    bool Delete(const Path& file) override { return Works() && FileSystem::Delete(file); }
+
+  private:
+    bool Works() { return count++ < cut; }
+};
+
 // The jackpots in a remote profile file, or -1 when it is not one.
 int RemoteJackpots(const std::filesystem::path& file) {
     const std::optional<SaveDataV2> record = FromDocument<SaveDataV2>(FromBinary(ReadFile(file))).value;
@@ -53,25 +82,44 @@ void PlayThroughTheIntro(Session& session) {
 class Store : public testing::Test {
   protected:
     Store() {
-        device.build = Build::store;
-        device.clients = [this] {
-            auto client = std::make_unique<ReluctantStore>(folder.Path());
-            client->refused = refusedWrite;
-            store = client.get();
-            return Clients{FolderClients().cloud, std::make_shared<StoreConnection>(std::move(client))};
-        };
+        for (Device* computer : {&device, &other}) {
+            computer->build = Build::store;
+            computer->clients = [this] {
+                auto client = std::make_unique<ReluctantStore>(folder.Path());
+                client->refused = refusedWrite;
+                store = client.get();
+                return Clients{FolderClients().cloud, std::make_shared<StoreConnection>(std::move(client))};
+            };
+        }
     }
 
     // Without the client the game saves on the device.
-    Session& StartWithoutClient() {
-        const std::function<Clients()> withClient = std::exchange(device.clients, [] { return FolderClients(); });
-        Session& session = device.Start();
-        device.clients = withClient;
+    Session& StartWithoutClient(Device& computer) {
+        const std::function<Clients()> withClient = std::exchange(computer.clients, [] { return FolderClients(); });
+        Session& session = computer.Start();
+        computer.clients = withClient;
         return session;
     }
+    Session& StartWithoutClient() { return StartWithoutClient(device); }
+    Session& Start(Device& computer, bool withClient) {
+        device.Stop();
+        other.Stop();
+        return withClient ? computer.Start() : StartWithoutClient(computer);
+    }
 
-    // Profile 1 in remote storage, profile 3 saved more often on the device, then a start with the client in which the
-    // remote profile 1 is kept and replaced before the write of profile 3 is refused.
+    // Loads the nine profiles one by one, as the profile picker does, and returns their jackpots. The picker makes a
+    // blank profile for each that there is none of.
+    std::vector<int> ScrollThroughTheProfiles() {
+        std::vector<int> jackpots;
+        for (int profile = kFirstProfile; profile <= kLastProfile; ++profile) {
+            device.Switch(profile);
+            jackpots.push_back(globalControl->jackpots);
+        }
+        return jackpots;
+    }
+
+    // Profile 1 saved with the client, profile 3 saved more often without it, then a start with the client at which the
+    // remote write of profile 3 is refused.
     void StartWithARemoteWriteRefused() {
         device.Start();
         device.Play(1, 5);
@@ -87,6 +135,8 @@ class Store : public testing::Test {
     TemporaryFolder folder;
     ReluctantStore* store = nullptr;
     Device device;
+    // Another computer of the same player, on the same remote storage. One of the two runs at a time.
+    Device other;
 };
 
 TEST_F(Store, KeepsTheSavesUntilAllAreDeleted) {
@@ -95,12 +145,13 @@ TEST_F(Store, KeepsTheSavesUntilAllAreDeleted) {
     device.Start();
     EXPECT_EQ(globalControl->GetProfile(), 3);
     EXPECT_EQ(globalControl->jackpots, 33);
-    EXPECT_TRUE(std::filesystem::is_empty(device.Data() / "Saves"));
+    EXPECT_EQ(JackpotsIn(device.SaveFile(3)), 33);
 
     const Ref<GlobalControl> old = globalControl;
     saveLoadManager->DeleteAll();
     ASSERT_TRUE(device->WaitFor([&] { return !old && globalControl && globalControl->initialDataLoaded; }));
     EXPECT_FALSE(exists(folder.Path() / "save3.xml"));
+    EXPECT_FALSE(exists(device.SaveFile(3)));
     EXPECT_EQ(globalControl->GetProfile(), 1);
 
     // The client has stayed up across the restart.
@@ -119,70 +170,51 @@ TEST_F(Store, WithoutItsClientTheSavesStayOnTheDevice) {
     EXPECT_EQ(globalControl->jackpots, 33);
 }
 
-TEST_F(Store, PlayWithoutTheClientIsThePlayersOnceItIsBackWhenItIsNewer) {
+TEST_F(Store, PlayWithoutTheClientIsThePlayersOnceItIsBack) {
     device.Start();
     device.Play(1, 5);
     PlayThroughTheIntro(StartWithoutClient());
     const int timesSaved = device.TimesSavedOnDisk();
-    ASSERT_GT(timesSaved, 1);
+    ASSERT_GT(timesSaved, 2);
 
     for (int start = 0; start < 2; ++start) {
         device.Start();
         EXPECT_EQ(globalControl->GetProfile(), 1);
+        EXPECT_EQ(globalControl->jackpots, 5);
         EXPECT_EQ(globalControl->storyLevel, 1);
         EXPECT_EQ(globalControl->unlockedMinigames.size(), 12u);
         EXPECT_EQ(globalControl->timesSaved, timesSaved);
     }
-    // The remote set that lost is kept beside the device's, which was compared once and is kept on the device.
+    // The remote files that it replaced are kept, once; the device keeps its own.
     EXPECT_EQ(RemoteJackpots(folder.Path() / "save1.xml.old1"), 5);
     EXPECT_TRUE(exists(folder.Path() / "defaultSave.xml.old1"));
     EXPECT_FALSE(exists(folder.Path() / "save1.xml.old2"));
-    EXPECT_FALSE(exists(device.SaveFile(1)));
-    EXPECT_TRUE(exists(device.SaveFile("save1.xml.old1")));
-    EXPECT_TRUE(exists(device.SaveFile("defaultSave.xml.old1")));
+    EXPECT_EQ(JackpotsIn(device.SaveFile(1)), 5);
+    EXPECT_FALSE(exists(device.SaveFile("save1.xml.old1")));
     EXPECT_EQ(device->Errors(), 0);
 }
 
-TEST_F(Store, OnATieTheRemoteSavesStayAndTheDevicesAreKeptAside) {
-    device.Start();
-    device.Play(2, 22);
-    StartWithoutClient();
-    device.Play(4, 44);
-    ASSERT_EQ(device.TimesSavedOnDisk(), 1);
-
-    for (int start = 0; start < 2; ++start) {
-        device.Start();
-        EXPECT_EQ(globalControl->GetProfile(), 2);
-        EXPECT_EQ(globalControl->jackpots, 22);
-    }
-    EXPECT_EQ(JackpotsIn(device.SaveFile("save4.xml.old1")), 44);
-    EXPECT_TRUE(exists(device.SaveFile("defaultSave.xml.old1")));
-    EXPECT_FALSE(exists(device.SaveFile("defaultSave.xml.old2")));
-    EXPECT_FALSE(exists(folder.Path() / "save4.xml"));
-    EXPECT_FALSE(exists(folder.Path() / "defaultSave.xml.old1"));
-}
-
-// The device's files and the remote ones are two versions of a profile: each keeps the prizes that it still owes.
-TEST_F(Store, PrizesStillOwedStayWithTheSetThatIsPlayed) {
+// The device's files are copies of the remote ones and owe what these owe; what is paid without the client is not
+// owed again once it is back.
+TEST_F(Store, PrizesStillOwedGoWithTheSetThatIsPlayed) {
     device.Start();
     device.Switch(1);
     globalControl->jackpots = 5;
     globalControl->remainingPrizes = 3;
     globalControl->SaveData();
-    StartWithoutClient();
-    device.Play(1, 1);
-    device.Start();
-    EXPECT_EQ(globalControl->jackpots, 5);
-    EXPECT_EQ(globalControl->remainingPrizes, 3);
 
     StartWithoutClient();
-    device.Switch(1);
+    EXPECT_EQ(globalControl->jackpots, 5);
+    EXPECT_EQ(globalControl->remainingPrizes, 3);
     globalControl->jackpots = 7;
-    globalControl->remainingPrizes = 2;
-    for (int save = 0; save < 3; ++save) globalControl->SaveData();
-    device.Start();
-    EXPECT_EQ(globalControl->jackpots, 7);
-    EXPECT_EQ(globalControl->remainingPrizes, 2);
+    globalControl->remainingPrizes = 1;
+    globalControl->SaveData();
+
+    for (bool withClient : {true, false, true}) {
+        withClient ? device.Start() : StartWithoutClient();
+        EXPECT_EQ(globalControl->jackpots, 7);
+        EXPECT_EQ(globalControl->remainingPrizes, 1);
+    }
 }
 
 TEST_F(Store, ARefusedRemoteWriteLosesNeitherSet) {
@@ -192,15 +224,209 @@ TEST_F(Store, ARefusedRemoteWriteLosesNeitherSet) {
     EXPECT_EQ(device->Errors(), 1);
     device.Play(3, 35);
     EXPECT_EQ(JackpotsIn(device.SaveFile(3)), 35);
-    EXPECT_EQ(RemoteJackpots(folder.Path() / "save1.xml.old1"), 5);
+    EXPECT_FALSE(exists(folder.Path() / "save3.xml"));
 
     refusedWrite.clear();
     device.Start();
     EXPECT_EQ(globalControl->GetProfile(), 3);
     EXPECT_EQ(globalControl->jackpots, 35);
     EXPECT_EQ(RemoteJackpots(folder.Path() / "save3.xml"), 35);
-    EXPECT_EQ(RemoteJackpots(folder.Path() / "save1.xml.old1"), 5);
-    EXPECT_EQ(JackpotsIn(device.SaveFile("save3.xml.old1")), 35);
+    EXPECT_EQ(RemoteJackpots(folder.Path() / "save1.xml"), 5);
+    EXPECT_EQ(JackpotsIn(device.SaveFile(3)), 35);
+    EXPECT_EQ(device->Errors(), 0);
+}
+
+// A player goes on with one profile, starting with the store's client and without it by turns.
+TEST_F(Store, EachStartWithOrWithoutTheClientGoesOnFromTheLast) {
+    int jackpots = 0;
+    int playtime = 0;
+    for (const bool withClient : {true, false, true, false, true, false}) {
+        SCOPED_TRACE(withClient ? "with the client" : "without it");
+        Session& session = Start(device, withClient);
+        EXPECT_EQ(globalControl->jackpots, jackpots);
+        EXPECT_EQ(globalControl->playtime, playtime);
+        if (jackpots == 0) {
+            PlayThroughTheIntro(session);
+        } else {
+            EXPECT_EQ(globalControl->storyLevel, 1);
+            ASSERT_TRUE(session.Boot());
+            session.PlayRandomly(40);
+        }
+        ASSERT_GT(globalControl->playtime, playtime);
+        globalControl->jackpots = jackpots += 3;
+        globalControl->SaveData();
+        playtime = globalControl->playtime;
+        // Without the client, its absence is the one error.
+        EXPECT_EQ(session.Errors(), withClient ? 0 : 1);
+        session.Close();
+    }
+}
+
+// Two computers take turns on one remote storage, each with the client and without it.
+TEST_F(Store, NoProfileGoesOutOfPlayWhicheverSetWins) {
+    using Profiles = std::vector<int>;
+    Start(device, true);
+    device.Play(1, 10);
+    Start(other, true);
+    EXPECT_EQ(JackpotsIn(other.SaveFile(1)), 10);
+    other.Play(2, 20);
+
+    // Played more often on this device: the device's set wins, and the remote profile 2 stays.
+    Start(device, false);
+    EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{10, 0, 0, 0, 0, 0, 0, 0, 0}));
+    for (int save = 0; save < 3; ++save) device.Play(3, 30 + save);
+    Start(device, true);
+    EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{10, 20, 32, 0, 0, 0, 0, 0, 0}));
+    Start(device, false);
+    EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{10, 20, 32, 0, 0, 0, 0, 0, 0}));
+
+    // Played less often on the other: the remote set wins, and the profile 4 played there stays.
+    Start(other, false);
+    other.Play(4, 40);
+    Start(other, true);
+    EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{10, 20, 32, 40, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(JackpotsIn(other.SaveFile(3)), 32);
+
+    // As often on both: the remote profile stays, and the device's is kept beside its copy.
+    Start(other, false);
+    other.Play(1, 12);
+    Start(device, false);
+    device.Play(1, 11);
+    Start(other, true);
+    Start(device, true);
+    EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{12, 20, 32, 40, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(JackpotsIn(device.SaveFile("save1.xml.old1")), 11);
+    EXPECT_EQ(device->Errors(), 0);
+}
+
+// A remote file is damaged between two sessions: the device's copy stands in for it.
+class DamagedRemoteFile : public Store, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedRemoteFile, CostsNoPlay) {
+    const std::filesystem::path damaged = folder.Path() / GetParam();
+    const auto damage = [&] { WriteFile(damaged, "ZMO1 not a record"); };
+    device.Start();
+    device.Play(2, 23);
+    const int timesSaved = globalControl->timesSaved;
+    damage();
+    device.Start();
+    EXPECT_EQ(globalControl->GetProfile(), 2);
+    EXPECT_EQ(globalControl->jackpots, 23);
+    EXPECT_EQ(globalControl->timesSaved, timesSaved);
+    EXPECT_EQ(ReadFile(damaged.string() + ".old1"), "ZMO1 not a record");
+
+    // One offline minute.
+    damage();
+    Session& offline = StartWithoutClient();
+    EXPECT_EQ(globalControl->jackpots, 23);
+    ASSERT_TRUE(offline.Boot());
+    offline.PlayRandomly(60);
+    globalControl->jackpots = 24;
+    globalControl->SaveData();
+    offline.Close();
+    device.Start();
+    EXPECT_EQ(globalControl->GetProfile(), 2);
+    EXPECT_EQ(globalControl->jackpots, 24);
+    EXPECT_GT(globalControl->timesSaved, timesSaved);
+    EXPECT_EQ(device->Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PointerOrProfile, DamagedRemoteFile, testing::Values("defaultSave.xml", "save2.xml"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, std::string(info.param).find('.'));
+                         });
+
+// A save whose copy on the device fails is copied at the next start with the client, and one that remote storage
+// refuses is not copied: the device's set never holds a save that the remote one does not.
+TEST_F(Store, WritesThatFailLeaveTheTwoSetsAlike) {
+    RefusingFiles files;
+    device.files = &files;
+    device.Start();
+    device.Play(1, 10);
+    files.refused = device.SaveFile(1);
+    device.Play(1, 11);
+    EXPECT_EQ(RemoteJackpots(folder.Path() / "save1.xml"), 11);
+    EXPECT_EQ(device->Errors(), 1);
+    files.refused.clear();
+    device.Start();
+    EXPECT_EQ(JackpotsIn(device.SaveFile(1)), 11);
+
+    store->refused = "save1.xml";
+    device.Play(1, 12);
+    EXPECT_EQ(JackpotsIn(device.SaveFile(1)), 11);
+    for (const bool withClient : {false, true}) {
+        Start(device, withClient);
+        EXPECT_EQ(globalControl->jackpots, 11);
+    }
+    EXPECT_EQ(device->Errors(), 0);
+}
+
+// The start that makes the two sets one is killed at each of its file operations in turn; the next start, with the
+// client or without it, still has every profile as it was last played.
+TEST_F(Store, AStartKilledWhileTheSetsAreMadeOneLosesNothing) {
+    using Profiles = std::vector<int>;
+    const Profiles played{11, 20, 30, 0, 0, 0, 0, 0, 0};
+    Start(device, true);
+    device.Play(1, 10);
+    Start(other, true);
+    other.Play(2, 20);
+    Start(device, false);
+    device.Play(1, 11);
+    device.Play(3, 30);
+    device.Stop();
+    const TemporaryFolder saved;
+    const auto copy = [](const std::filesystem::path& from, const std::filesystem::path& to) {
+        std::filesystem::remove_all(to);
+        std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+    };
+    copy(device.Data(), saved.Path() / "device");
+    copy(folder.Path(), saved.Path() / "remote");
+
+    CutShortFiles files;
+    device.files = &files;
+    device.Launch();
+    const int operations = files.count;
+    for (int cut = 0; cut < operations; ++cut) {
+        SCOPED_TRACE(cut);
+        device.Stop();
+        copy(saved.Path() / "device", device.Data());
+        copy(saved.Path() / "remote", folder.Path());
+        files.count = 0;
+        files.cut = cut;
+        device.Launch();
+        device.Stop();
+        files.cut = std::numeric_limits<int>::max();
+        for (const bool withClient : {false, true}) {
+            Start(device, withClient);
+            // Without the client, profile 2 is there once a start with the client has copied it.
+            Profiles expected = played;
+            if (!withClient && !exists(device.SaveFile(2))) expected[1] = 0;
+            ASSERT_EQ(ScrollThroughTheProfiles(), expected) << (withClient ? "with the client" : "without it");
+        }
+    }
+}
+
+// The remote set wins, but the device's differing profile cannot be kept beside itself: it is left as it is, and is
+// not written over before a later start has kept it.
+TEST_F(Store, ADeviceFileThatCannotBeKeptIsNotWrittenOver) {
+    Start(device, true);
+    device.Play(1, 10);
+    Start(device, false);
+    device.Play(1, 11);
+    Start(other, true);
+    for (int save = 12; save <= 14; ++save) other.Play(1, save);
+
+    RefusingFiles files;
+    files.refused = device.SaveFile("save1.xml.old1");
+    device.files = &files;
+    Start(device, true);
+    EXPECT_EQ(globalControl->jackpots, 14);
+    device.Play(1, 15);
+    EXPECT_EQ(JackpotsIn(device.SaveFile(1)), 11);
+    files.refused.clear();
+    Start(device, true);
+    EXPECT_EQ(JackpotsIn(device.SaveFile("save1.xml.old1")), 11);
+    EXPECT_EQ(JackpotsIn(device.SaveFile(1)), 15);
 }
 
 TEST_F(Store, DeletingAllWhileTheDevicesSavesArePlayedInsteadDeletesTheRemoteOnesToo) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <set>
+#include <span>
+#include <string>
+
+#include "core/document.h"
+#include "persistence/save_medium.h"
+
+namespace zomilo {
+
+// A store build keeps its saves in two places: in the store's remote storage, played while the client is up, and on the
+// device, played while it is not. Each file written to remote storage is then copied to the device, so that a start
+// without the client goes on from the last save, and the save counters of the two sets count the same saves.
+//
+// At each start with the client the two sets are made one again, file by file. The one with the higher save counter
+// wins, which the device's does only when it was played on without the client; a set whose pointer file does not read
+// is the older, and on a tie the remote set stays. A profile that only one set holds in a file that reads stays in
+// play, and so does the other set's file where the winner's does not read or is a blank that the other's is not. Each
+// file that another text replaces is kept beside itself under the next free "old" name.
+class StoreSaves {
+  public:
+    StoreSaves(SaveMedium& device, SaveMedium& remote) : device_(device), remote_(remote) {}
+
+    // The pointer file must be the last of `names`: a set's pointer file is written only after all its other files
+    // were, so that a start cut short goes on at the next. Returns whether the remote set is to be played; it is not
+    // when one of its writes failed and the device holds the whole set.
+    bool TakeIn(std::span<const std::string> names);
+    // Called once the remote write of a file has succeeded.
+    void KeepCopy(const std::string& name, const Document& document);
+
+  private:
+    SaveMedium& device_;
+    SaveMedium& remote_;
+    // The device's files that the last start could neither read nor keep beside themselves, and so leaves as they are
+    // until the next start: they may hold play that the remote set does not.
+    std::set<std::string> uncopied_;
+};
+
+}  // namespace zomilo
