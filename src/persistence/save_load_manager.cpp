@@ -86,8 +86,8 @@ void SaveLoadManager::Update() {
 bool SaveLoadManager::Save(int saveFile) {
     if (deletingAll) return false;
     const bool counted = UpdateTimesSaved();
-    const SaveDataV2 data =
-        MakeRecord(*globalControl, globalControl->GetProfile(), globalControl->gameLevel.GetActualLevel());
+    const SaveDataV2 data = MakeRecord(globalControl->SavedProgress(), globalControl->GetProfile(),
+                                       globalControl->gameLevel.GetActualLevel());
     // Kept before the file is written, so that whichever file a crash leaves finds its own count.
     const OwedPrizes owed{globalControl->remainingPrizes, Fingerprint(data)};
     KeepOwedPrizes(pref::kOwedPrizesWriting, saveFile, owed);
