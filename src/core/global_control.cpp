@@ -191,14 +191,23 @@ void GlobalControl::DataChecks() {
 }
 
 void GlobalControl::SaveData() {
-    if (initialDataLoaded && saveLoadManager->Save(profile)) savingIconsController->ShowAndHideSaving();
+    if (initialDataLoaded) ShowSaved(saveLoadManager->Save(profile));
 }
 
 void GlobalControl::ResetData() {
     ResetAchievements();
     DropLeftovers();
     remainingPrizes = 0;
-    if (saveLoadManager->ResetSave(profile)) savingIconsController->ShowAndHideSaving();
+    ShowSaved(saveLoadManager->ResetSave(profile));
+}
+
+// A save that delete-all has stopped is not one that failed.
+void GlobalControl::ShowSaved(bool saved) {
+    if (saved) {
+        savingIconsController->ShowAndHideSaving();
+    } else if (!saveLoadManager->DeletingAll()) {
+        savingIconsController->ShowSavingFailed();
+    }
 }
 
 Progress GlobalControl::SavedProgress() const {

@@ -138,6 +138,7 @@ class GlobalControl : public Component, public Progress, public BuildFlags {
     void Award(bool& achievement);
     void DropLeftovers();
     void PauseWhenTransitionEnds();
+    void ShowSaved(bool saved);
 
     int profile = 0;
     // Seconds not yet counted into `playtime`.
