@@ -8,6 +8,7 @@
 #include "persistence/save_load_manager.h"
 #include "persistence/saving_icons_controller.h"
 #include "persistence/steam_achievements.h"
+#include "runs/minigames_controller.h"
 #include "shell/console_controller.h"
 #include "shell/global_audio.h"
 #include "shell/pause_controller.h"
@@ -22,6 +23,22 @@ constexpr float kMinigamesResetTime = 1.5f;
 constexpr float kStorageRetryTime = 0.1f;
 
 constexpr int kTutorialMarbles = 10;
+
+// The survival menu's entries, in its order: "MIX", every minigame, "MAX".
+Scores& SurvivalScores(Progress& progress, int entry) {
+    if (entry <= 0) return progress.MIXscores;
+    if (entry <= kMinigameCount) return progress.minigamesScores[kMinigameCodes[size_t(entry - 1)]];
+    return progress.MAXscores;
+}
+
+// Where the game may hold play that no save has kept: in a run, the machine or a film, on survival's scores and in the
+// collection. Leaving through the pause menu has saved the run as it was left, and what runs on behind the curtain
+// after that is not the player's.
+bool HoldsPlay() {
+    const SceneChangeController& scenes = *sceneChangeController;
+    if (pauseController->exiting) return false;
+    return scenes.pausableScene || scenes.currentScene == "SUR" || scenes.currentScene == "COL";
+}
 
 std::vector<Sound> RunTracks() {
     std::vector<Sound> tracks;
@@ -174,14 +191,37 @@ void GlobalControl::DataChecks() {
 }
 
 void GlobalControl::SaveData() {
-    if (initialDataLoaded && saveLoadManager->Save(profile)) savingIconsController->ShowAndHideSaving();
+    if (initialDataLoaded) ShowSaved(saveLoadManager->Save(profile));
 }
 
 void GlobalControl::ResetData() {
     ResetAchievements();
     DropLeftovers();
     remainingPrizes = 0;
-    if (saveLoadManager->ResetSave(profile)) savingIconsController->ShowAndHideSaving();
+    ShowSaved(saveLoadManager->ResetSave(profile));
+}
+
+// A save that delete-all has stopped is not one that failed.
+void GlobalControl::ShowSaved(bool saved) {
+    if (saved) {
+        savingIconsController->ShowAndHideSaving();
+    } else if (!saveLoadManager->DeletingAll()) {
+        savingIconsController->ShowSavingFailed();
+    }
+}
+
+Progress GlobalControl::SavedProgress() const {
+    Progress saved = *this;
+    if (mode != Mode::survival || (minigamesController->playing && !pauseController->exiting)) return saved;
+    // The board records the score when it opens, and moves the marbles half a second later.
+    const int score = std::min(alternateMarbles, kMaxMarbles);
+    saved.marbles = std::min(marbles + score, kMaxMarbles);
+    if (backFromMinigames) {
+        Scores& scores = SurvivalScores(saved, survivalSelection);
+        scores[1] = score;
+        scores[0] = std::max(scores[0], score);
+    }
+    return saved;
 }
 
 void GlobalControl::AcceptProfile(int originalProfile) {
@@ -212,10 +252,13 @@ void GlobalControl::ManageFocus(bool hasFocus) {
     if (hasFocus) {
         if (pauseController->paused && !transitioning) pauseAudioNextFrame = true;
     } else if (transitioning) {
+        // The curtain may never open again: the window is being closed, or the phone is ending the game.
+        if (HoldsPlay()) SaveData();
         pauseWhenTransitionEnds = true;
-    } else if (!pauseController->paused && sceneChangeController->pausableScene) {
-        SaveData();
-        pauseController->TogglePause();
+    } else if (!pauseController->paused && HoldsPlay()) {
+        if (sceneChangeController->pausableScene) pauseController->TogglePause();
+        // The pause menu saves as it opens.
+        if (!pauseController->paused) SaveData();
     }
     // The game must not resume by itself while nobody is looking.
     if (pauseController->ResumeScheduled()) pauseController->ForcePause();

@@ -112,11 +112,14 @@ class GlobalControl : public Component, public Progress, public BuildFlags {
     void SaveData();
     // Makes the current profile a fresh one. Call LoadData right after it.
     void ResetData();
+    // What a save keeps: the progress, with the end of a survival run that its menu has yet to record. A run still in
+    // play keeps its marbles to itself.
+    Progress SavedProgress() const;
     void DataChecks();
 
     // Call it on every frame that counts as play.
     void CountPlayTime();
-    // Saves and pauses when the application loses the focus.
+    // Saves, and pauses what can be paused, when the application loses the focus.
     void ManageFocus(bool hasFocus);
 
     void ActivateConsole();
@@ -135,6 +138,7 @@ class GlobalControl : public Component, public Progress, public BuildFlags {
     void Award(bool& achievement);
     void DropLeftovers();
     void PauseWhenTransitionEnds();
+    void ShowSaved(bool saved);
 
     int profile = 0;
     // Seconds not yet counted into `playtime`.

@@ -87,8 +87,8 @@ bool SaveLoadManager::Save(int saveFile) {
     // has the files of its own play.
     if (deletingAll && !afterDeleteAll_) return false;
     const bool counted = UpdateTimesSaved();
-    const SaveDataV2 data =
-        MakeRecord(*globalControl, globalControl->GetProfile(), globalControl->gameLevel.GetActualLevel());
+    const SaveDataV2 data = MakeRecord(globalControl->SavedProgress(), globalControl->GetProfile(),
+                                       globalControl->gameLevel.GetActualLevel());
     // Kept before the file is written, so that whichever file a crash leaves finds its own count.
     const OwedPrizes owed{globalControl->remainingPrizes, Fingerprint(data)};
     KeepOwedPrizes(pref::kOwedPrizesWriting, saveFile, owed);

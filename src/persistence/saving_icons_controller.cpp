@@ -13,6 +13,7 @@ constexpr float kPopTime = 0.22f;
 constexpr float kShrinkTime = 0.16f;
 constexpr float kBobTime = 0.7f;
 constexpr float kErrorTime = 3;
+constexpr float kSavingFailedTime = 2.5f;
 
 // On the play field.
 constexpr float kIconScale = 0.56f;
@@ -71,6 +72,22 @@ Animator& AddError(SpriteRenderer& renderer) {
     });
 }
 
+// Pops up, shakes its head and leaves, and starts over at every "failed".
+Animator& AddFailure(SpriteRenderer& renderer) {
+    Object& icon = renderer.object();
+    const Track size = track::Size(icon, {{0, 0},
+                                          {kPopTime, 1, Ease::outBack},
+                                          {kSavingFailedTime - kShrinkTime, 1},
+                                          {kSavingFailedTime, 0, Ease::inBack}});
+    const Track shake = track::Rotation(icon, {{0.3f, 0}, {0.4f, 14, Ease::out}, {1.3f, 0, Ease::outElastic}});
+    return icon.Add<Animator>({
+        .states = {{.name = "hidden"},
+                   {.name = "failed", .length = kSavingFailedTime, .next = "hidden", .tracks = {size, shake}}},
+        .transitions = {{.to = "failed", .trigger = "failed"}},
+        .unscaled = true,
+    });
+}
+
 }  // namespace
 
 SavingIconsController::SavingIconsController()
@@ -78,13 +95,20 @@ SavingIconsController::SavingIconsController()
       cloudIconSR(SpawnIcon(object(), cloudIcons[0], kCloudPlace)),
       savingIconAnim(AddPopUp(SpawnIcon(object(), kArt["saving"], kSavingPlace))),
       cloudIconAnim(AddPopUp(cloudIconSR)),
-      cloudErrorIconAnim(AddError(SpawnIcon(object(), kArt["cloud-error"], kCloudPlace))) {}
+      cloudErrorIconAnim(AddError(SpawnIcon(object(), kArt["cloud-error"], kCloudPlace))),
+      savingFailedIconAnim(AddFailure(SpawnIcon(object(), kArt["saving-failed"], kSavingPlace))) {}
 
 void SavingIconsController::Awake() { savingIconsController = this; }
 
 void SavingIconsController::ShowAndHideSaving() {
     timer = kSavingTime;
     savingIconAnim.SetBool("in", true);
+}
+
+void SavingIconsController::ShowSavingFailed() {
+    timer = 0;
+    savingIconAnim.SetBool("in", false);
+    savingFailedIconAnim.SetTrigger("failed");
 }
 
 void SavingIconsController::Update() {

@@ -12,6 +12,8 @@ class SavingIconsController : public Component {
 
     // Shows the saving icon until a moment after the last call, in real time.
     void ShowAndHideSaving();
+    // Shows, in its place, that a save has failed: anew at every call.
+    void ShowSavingFailed();
 
     void ChangeCloudToUploading() { cloudIconSR.sprite = cloudIcons[0]; }
     void ChangeCloudToDownloading() { cloudIconSR.sprite = cloudIcons[1]; }
@@ -21,6 +23,9 @@ class SavingIconsController : public Component {
 
     bool SavingShown() const { return savingIconAnim.GetBool("in"); }
     bool CloudShown() const { return cloudIconAnim.GetBool("in"); }
+    bool SavingFailedShown() const {
+        return savingFailedIconAnim.GetBool("failed") || savingFailedIconAnim.StateName() == "failed";
+    }
 
   private:
     void Awake() override;
@@ -31,6 +36,7 @@ class SavingIconsController : public Component {
     Animator& savingIconAnim;
     Animator& cloudIconAnim;
     Animator& cloudErrorIconAnim;
+    Animator& savingFailedIconAnim;
     // Seconds until the saving icon hides.
     float timer = 0;
 };

@@ -132,7 +132,7 @@ TEST_F(GameState, LosingTheFocusSavesAndPausesWhatCanBePaused) {
     sceneChangeController->pausableScene = true;
     game.SetFocus(false);
     EXPECT_TRUE(pauseController->paused);
-    EXPECT_GT(globalControl->timesSaved, 0);
+    EXPECT_EQ(globalControl->timesSaved, 1);
 
     // The icon's time runs on while the game's stands still, and starts again with every save.
     game.Wait(0.5f);
@@ -147,9 +147,12 @@ TEST_F(GameState, LosingTheFocusBehindTheCurtainPausesOnceItIsOpen) {
     sceneChangeController->pausableScene = true;
     sceneChangeController->ManualTransitionInOut(CurtainType::title);
     game.SetFocus(false);
+    // The curtain may never open: the game is saved at once, and again by the pause menu.
+    EXPECT_EQ(globalControl->timesSaved, 1);
     ASSERT_TRUE(game.WaitFor(CurtainIsOpen));
     game.Step();
     EXPECT_TRUE(pauseController->paused);
+    EXPECT_EQ(globalControl->timesSaved, 2);
 }
 
 TEST_F(GameState, ASecondRootObjectDestroysItself) {

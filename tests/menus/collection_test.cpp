@@ -45,6 +45,50 @@ TEST_F(Collection, WhatIsSwitchedOffStaysOutOfRunsAfterARestart) {
     }
 }
 
+// Closed right after the switch, or at any moment of the way back to the hub.
+TEST_F(Collection, ASwitchSurvivesACloseAtAnyMoment) {
+    const struct {
+        const char* screen;
+        std::function<void()> open;
+        int switched;
+        int back;
+        std::function<bool()> kept;
+    } screens[] = {
+        {"skins",
+         [this] {
+             player->Choose({MainMenu::kCollection, COLController::kSkins});
+             player->Move(1);
+             player->Accept();
+         },
+         0, COL_IndividualSkinsController::kCollection, [] { return !globalControl->enabledSkins["SQD"][0]; }},
+        {"minigames",
+         [this] {
+             player->Choose({MainMenu::kCollection, COLController::kMinigames});
+         },
+         MinigameIndex("MTO"), kMinigameCount, [] { return !globalControl->enabledMinigames["MTO"]; }},
+        {"tracks",
+         [this] {
+             player->Choose({MainMenu::kCollection, COLController::kTracks});
+         },
+         2, kTrackCount, [] { return !globalControl->enabledTracks[2]; }},
+    };
+    for (const auto& screen : screens) {
+        for (int frame = -1; frame <= Session::FramesIn(1); ++frame) {
+            SCOPED_TRACE(testing::Message() << screen.screen << ", frame " << frame);
+            Start(OwnLittle);
+            screen.open();
+            player->Choose({screen.switched});
+            if (frame >= 0) {
+                player->TurnTo(screen.back);
+                player->PressAccept();
+                session->Step(frame);
+            }
+            CloseAndRestart();
+            ASSERT_TRUE(screen.kept());
+        }
+    }
+}
+
 TEST_F(Collection, SkinPagesShowCopiesMedalsAndMarksInARing) {
     Start([](Progress& profile) {
         OwnLittle(profile);

@@ -21,6 +21,11 @@ class MenuTest : public testing::Test {
     void Start(const std::function<void(Progress&)>& prepare = {}, Hands hands = Hands::keys);
     // Ends the game without a last save, and starts it again.
     void Restart(Hands hands = Hands::keys);
+    // Closes the game as closing its window does, and starts it again.
+    void CloseAndRestart() {
+        session->Close();
+        Restart();
+    }
     void TearDown() override;
 
     template <class T>

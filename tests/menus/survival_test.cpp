@@ -100,20 +100,56 @@ TEST_F(Survival, ARunIsSavedAlthoughTheWheelIsTurnedAtOnce) {
     EXPECT_EQ(globalControl->marbles, 12);
 }
 
-TEST_F(Survival, LeavingThroughThePauseMenuSavesTheMarbles) {
-    Start();
-    player->Choose({MainMenu::kSurvival});
-    StartRun();
-    globalControl->alternateMarbles = 5;
-    session->Press(Button::start);
-    for (int moves = 0; moves < 4 && pauseController->Wheel().selection != PauseController::kExit; ++moves) {
-        session->Wait(0.5f);
-        player->Move(1);
+// In play its marbles are not the player's yet; from its end on, a close at any moment finds them and the score kept.
+TEST_F(Survival, ARunThatHasEndedSurvivesACloseAtAnyMoment) {
+    constexpr int kScore = 37;
+    const auto play = [this](int framesAfterTheEnd) {
+        Start([](Progress& profile) { profile.minigamesScores["SQD"] = {20, 5}; });
+        player->Choose({MainMenu::kSurvival});
+        StartRun();
+        globalControl->alternateMarbles = kScore;
+        if (framesAfterTheEnd >= 0) minigamesController->Hit();
+        session->Step(std::max(framesAfterTheEnd, 0));
+        CloseAndRestart();
+    };
+    play(-1);
+    EXPECT_THAT(globalControl->minigamesScores["SQD"], ElementsAre(20, 5));
+    EXPECT_EQ(globalControl->marbles, 0);
+
+    // Until the marbles are in the stock, 2.7 s after the end, and a little beyond.
+    for (int frame = 0; frame <= Session::FramesIn(3); ++frame) {
+        SCOPED_TRACE(frame);
+        play(frame);
+        ASSERT_THAT(globalControl->minigamesScores["SQD"], ElementsAre(kScore, kScore));
+        ASSERT_EQ(globalControl->marbles, kScore);
     }
-    player->Accept();
-    ASSERT_EQ(Scene(), "SUR");
-    Restart();
-    EXPECT_EQ(globalControl->marbles, 5);
+}
+
+// Also when the game is closed on the way back to the menu.
+TEST_F(Survival, LeavingThroughThePauseMenuSavesTheMarbles) {
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed);
+        Start();
+        player->Choose({MainMenu::kSurvival});
+        StartRun();
+        globalControl->alternateMarbles = 5;
+        session->Press(Button::start);
+        for (int moves = 0; moves < 4 && pauseController->Wheel().selection != PauseController::kExit; ++moves) {
+            session->Wait(0.5f);
+            player->Move(1);
+        }
+        if (closed) {
+            player->PressAccept();
+            session->Wait(0.5f);
+            ASSERT_TRUE(sceneChangeController->transitioning);
+            CloseAndRestart();
+        } else {
+            player->Accept();
+            ASSERT_EQ(Scene(), "SUR");
+            Restart();
+        }
+        EXPECT_EQ(globalControl->marbles, 5);
+    }
 }
 
 TEST_F(Survival, TheEndOfANormalBatchIsNotRecorded) {

@@ -7,6 +7,7 @@
 #include "persistence/preference_keys.h"
 #include "persistence/save_load.h"
 #include "persistence/saving_icons_controller.h"
+#include "shell/pause_controller.h"
 
 namespace zomilo {
 namespace {
@@ -44,6 +45,15 @@ class FailingFiles final : public FileSystem {
         const int n = count++;
         return n < first || n > last;
     }
+};
+
+// A data folder that can be read and not written, as a read-only one, a full disk or a `Saves` that is a file are.
+class ReadOnlyFiles final : public FileSystem {
+    bool CreateFolder(const Path&) override { return false; }
+    bool Move(const Path&, const Path&) override { return false; }
+    bool Delete(const Path&) override { return false; }
+    bool Write(const Path&, std::string_view) override { return false; }
+    bool Flush(int) override { return false; }
 };
 
 // Writes numbers as "1.234,5" while it exists: in streams, and in C's functions if the system has such a locale.
@@ -242,19 +252,52 @@ TEST_F(SaveFiles, HoldTheOldOrTheNewProfileWhicheverOperationFails) {
     }
 }
 
-TEST_F(SaveFiles, AFailedWriteIsLoggedAndNeitherShownNorUploaded) {
+TEST_F(SaveFiles, AFailedWriteIsLoggedShownAndNotUploaded) {
     const TemporaryFolder cloud;
     device.files = &files;
     device.clients = [&] { return FolderClients(cloud.Path()); };
     device.Start();
-    files.FailFrom(0);
-    globalControl->SaveData();
-    globalControl->ResetData();
-    files.Heal();
-    EXPECT_FALSE(savingIconsController->SavingShown());
+    for (const auto& save : {+[] { globalControl->SaveData(); }, +[] { globalControl->ResetData(); }}) {
+        files.FailFrom(0);
+        save();
+        files.Heal();
+        EXPECT_FALSE(savingIconsController->SavingShown());
+        EXPECT_TRUE(savingIconsController->SavingFailedShown());
+        ASSERT_TRUE(device->WaitFor([] { return !savingIconsController->SavingFailedShown(); }));
+    }
     EXPECT_EQ(log.Count("Could not write save1.xml"), 2);
     device.Settle();
     EXPECT_TRUE(std::filesystem::is_empty(cloud.Path()));
+}
+
+TEST_F(SaveFiles, EachSaveThatFailsIsShownAndPlayGoesOn) {
+    device.Start();
+    device.Play(1, 3);
+    ReadOnlyFiles readOnly;
+    device.files = &readOnly;
+    Session& game = device.Start();
+    ASSERT_TRUE(game.Boot());
+    ASSERT_TRUE(game.Enter("SQD", 1));
+    for (int loss = 0; loss < 3; ++loss) {
+        SCOPED_TRACE(loss);
+        game.SetFocus(false);
+        ASSERT_TRUE(pauseController->paused);
+        EXPECT_TRUE(savingIconsController->SavingFailedShown());
+        EXPECT_FALSE(savingIconsController->SavingShown());
+        game.SetFocus(true);
+        game.Wait(0.5f);
+        game.Press(Button::accept);
+        ASSERT_TRUE(game.WaitFor([] { return !pauseController->paused; }));
+        ASSERT_TRUE(game.WaitFor([] { return !savingIconsController->SavingFailedShown(); }));
+        EXPECT_EQ(Scenes::Get().ActiveName(), "SQD");
+    }
+    // A failure while the last one is on show shows anew.
+    globalControl->SaveData();
+    game.Wait(2);
+    globalControl->SaveData();
+    game.Wait(2);
+    EXPECT_TRUE(savingIconsController->SavingFailedShown());
+    EXPECT_EQ(JackpotsIn(device.SaveFile(1)), 3);
 }
 
 TEST_F(SaveFiles, ThePointerNamesAProfileWhateverItHolds) {
