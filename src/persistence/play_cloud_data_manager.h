@@ -23,6 +23,8 @@ class PlayCloudDataManager : public Component {
     // Seconds that anything behind a closed curtain waits for one operation before the cloud is given up. A write
     // that waits this long for an answer ends, and the queue goes on.
     static constexpr float kWaitLimit = 10.0f;
+    // Seconds that closing the game waits for the queued uploads. They are the clock's, as no frame runs then.
+    static constexpr float kCloseWait = 3.0f;
 
     PlayCloudDataManager(CloudClient& client, bool googlePlay);
 
@@ -56,6 +58,10 @@ class PlayCloudDataManager : public Component {
     // Gives the cloud up and opens both gates.
     void ManageAbortAuthentication();
 
+    // Remembers, before the file is written, that the cloud does not have this save of the profile. A start at which
+    // the device is the newer uploads what it does not have.
+    static void NoteSaving(int saveFile);
+
   private:
     struct Upload {
         int saveFile = 0;
@@ -68,6 +74,7 @@ class PlayCloudDataManager : public Component {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnQuit() override;
 
     void InitiatePlayGames();
     void Login();
@@ -81,6 +88,8 @@ class PlayCloudDataManager : public Component {
     void FailUnanswered();
     void Drop(const Upload& upload);
     void OnLateCommit(const Upload& upload);
+    void Landed(const Upload& upload);
+    void UploadWhatTheCloudLacks();
 
     void LoadDefaultSave();
     void LoadFromCloud();
@@ -97,6 +106,7 @@ class PlayCloudDataManager : public Component {
     void SaveLoadedData(const std::optional<std::string>& s);
     void ApplyDefaultSlot(const std::optional<std::string>& s);
     bool IsLocalSaveNewer(int cloudTimesSaved);
+    void GoOnFromDevice();
     void TakeOverFromCloud(const DefaultSlot& slot);
     void BeginMerge();
     void AdvanceMerge();
@@ -104,6 +114,9 @@ class PlayCloudDataManager : public Component {
     void EndMerge();
     // Remembers, while the device is behind a merge, that it has saved the profile.
     static void NoteLocalSave(int saveFile);
+    // The slots that may not hold the device's last save, as bits (pref::kNotInCloud), and the one that does now.
+    static int NotInCloud();
+    static void ForgetNotInCloud(int slot);
 
     // Wraps an answer so that it is dropped if it comes after this object's end, after the cloud was given up, or
     // after another operation has started or its own has stopped waiting for it.

@@ -48,7 +48,6 @@ void PlayCloudDataManager::SaveLoadedData(const std::optional<std::string>& s) {
 
 void PlayCloudDataManager::ApplyDefaultSlot(const std::optional<std::string>& s) {
     log += "loadingDefaultSave-";
-    defaultSaveLoaded = true;
     loadingDefaultSave = false;
 
     std::optional<DefaultSlot> slot;
@@ -60,14 +59,13 @@ void PlayCloudDataManager::ApplyDefaultSlot(const std::optional<std::string>& s)
     }
 
     if (!slot) {
-        initialDataLoaded = true;
-        ForgetUnfinishedMerge();
+        GoOnFromDevice();
     } else if (IsLocalSaveNewer(slot->timesSaved)) {
         log += "localIsNewer-";
-        initialDataLoaded = true;
-        ForgetUnfinishedMerge();
+        GoOnFromDevice();
     } else {
         log += "cloudIsNewer-";
+        defaultSaveLoaded = true;
         TakeOverFromCloud(*slot);
     }
 }
@@ -78,10 +76,18 @@ bool PlayCloudDataManager::IsLocalSaveNewer(int cloudTimesSaved) {
     return globalControl->timesSaved >= cloudTimesSaved;
 }
 
+// The device is not behind the cloud, which may lack what it has played.
+void PlayCloudDataManager::GoOnFromDevice() {
+    ForgetUnfinishedMerge();
+    defaultSaveLoaded = initialDataLoaded = true;
+    UploadWhatTheCloudLacks();
+}
+
 void PlayCloudDataManager::TakeOverFromCloud(const DefaultSlot& slot) {
     Preferences::Get().SetInt(pref::kUnfinishedMerge, UnfinishedMerge() | kBehind);
     const bool taken = SavedBehind(slot.profile) ? saveLoad->KeepCloudCopy(slot.profileText, slot.profile)
                                                  : saveLoad->WriteDataFromAndroidCloud(slot.profileText, slot.profile);
+    if (taken && !SavedBehind(slot.profile)) ForgetNotInCloud(slot.profile);
     if (!taken ||
         !saveLoadManager->ReplaceDefaultSave(slot.profile, std::max(slot.timesSaved - kUnfinishedMergeLag, 0))) {
         return ManageAbortAuthentication();
@@ -128,6 +134,7 @@ void PlayCloudDataManager::MergeProfileSlot(const std::optional<std::string>& s)
     if (s && ProfileOf(*s) && !SavedBehind(cloudLoadIndex)) {
         log += "WriteDataFromAndroidCloud-";
         if (!saveLoad->WriteDataFromAndroidCloud(*s, cloudLoadIndex)) return ManageAbortAuthentication();
+        ForgetNotInCloud(cloudLoadIndex);
     } else {
         // The device's file goes up in its place; what the cloud held of the profile stays on the device.
         if (s && ProfileOf(*s) && !saveLoad->KeepCloudCopy(*s, cloudLoadIndex)) return ManageAbortAuthentication();
@@ -146,6 +153,7 @@ void PlayCloudDataManager::EndMerge() {
     timesSaved = (UnfinishedMerge() & ~kBehind) == 0 ? t_cloudTimesSaved : NextTimesSaved(t_cloudTimesSaved);
     if (saveLoadManager->ReplaceDefaultSave(globalControl->GetProfile(), timesSaved)) ForgetUnfinishedMerge();
     saveLoadManager->LoadDefaultSave();
+    UploadWhatTheCloudLacks();
 }
 
 }  // namespace zomilo

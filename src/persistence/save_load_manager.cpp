@@ -91,6 +91,7 @@ bool SaveLoadManager::Save(int saveFile) {
     // Kept before the file is written, so that whichever file a crash leaves finds its own count.
     const OwedPrizes owed{globalControl->remainingPrizes, Fingerprint(data)};
     KeepOwedPrizes(pref::kOwedPrizesWriting, saveFile, owed);
+    PlayCloudDataManager::NoteSaving(saveFile);
     Preferences::Get().SaveChanges();
     if (!saveLoad->WriteData(data, saveFile)) return false;
     KeepOwedPrizes(pref::kOwedPrizes, saveFile, owed);
@@ -124,6 +125,8 @@ void SaveLoadManager::ParseLoadedData(const SaveDataV2& data, int saveFile) {
 
 bool SaveLoadManager::ResetSave(int saveFile) {
     globalControl->ResetUnlocks();
+    PlayCloudDataManager::NoteSaving(saveFile);
+    Preferences::Get().SaveChanges();
     if (!saveLoad->WriteData(MakeFreshRecord(saveFile), saveFile)) return false;
     UploadSaveToAndroidCloud(saveFile);
     return true;

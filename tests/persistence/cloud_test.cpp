@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "persistence/device.h"
@@ -510,6 +511,133 @@ TEST_P(TwoDevices, LoseNoProfileWhicheverCallGoesWrong) {
         reached = trouble.calls > n;
     }
     EXPECT_GT(n, 100);
+}
+
+// Two devices that take turns on one cloud, as one player does.
+class Turns : public Cloud {
+  protected:
+    Turns() { Connect(tablet); }
+
+    // From the main menu to the middle of a minigame run.
+    static void PlayARun(Device& which, int profile, int jackpots) {
+        which.Switch(profile);
+        ASSERT_TRUE(which->Enter("MTO", 1));
+        globalControl->jackpots = jackpots;
+    }
+
+    static void WithoutTheService(Device& which) {
+        which.clients = [] { return FolderClients(); };
+    }
+
+    void ExpectInTheCloud(const Device& which, int profile) {
+        const std::string file = ReadFile(which.SaveFile(profile));
+        EXPECT_EQ(ReadFile(Slot(profile)), file);
+        EXPECT_EQ(ReadFile(Slot(0)), DefaultSlotText(which.TimesSavedOnDisk(), file));
+    }
+
+    Device tablet;
+};
+
+TEST_F(Turns, EachGoesOnFromWhatTheOtherPlayedUpToItsClose) {
+    int jackpots = 0;
+    for (Device* const which : {&device, &tablet, &device, &tablet, &device}) {
+        which->Start();
+        which->Switch(3);
+        EXPECT_EQ(globalControl->jackpots, jackpots);
+        // Closed in the middle of a run, whose focus loss saves, or in a menu just after a save.
+        if (jackpots % 2 == 0) {
+            PlayARun(*which, 3, ++jackpots);
+        } else {
+            globalControl->jackpots = ++jackpots;
+            globalControl->SaveData();
+        }
+        (*which)->Close();
+        which->Stop();
+    }
+    for (Device* const which : {&device, &tablet}) {
+        which->Start();
+        EXPECT_EQ(JackpotsIn(which->SaveFile(3)), jackpots);
+        which->Stop();
+    }
+}
+
+class TurnsWithTheCloudAway : public Turns, public testing::WithParamInterface<bool> {};
+
+TEST_P(TurnsWithTheCloudAway, WhatIsPlayedMeanwhileReachesItAtTheNextStart) {
+    device.Start();
+    device.Play(3, 1);
+    device.Stop();
+    tablet.Start();
+    ASSERT_EQ(JackpotsIn(tablet.SaveFile(3)), 1);
+    tablet.Stop();
+
+    if (GetParam()) {
+        Arrange(trouble.calls, 1000, Trouble::kNever);
+    } else {
+        WithoutTheService(device);
+    }
+    device.Start();
+    PlayARun(device, 3, 5);
+    device->Close();
+    device.Stop();
+
+    trouble = {};
+    Connect(device);
+    device.Start();
+    device.Settle();
+    ExpectInTheCloud(device, 3);
+    device.Stop();
+    tablet.Start();
+    EXPECT_EQ(JackpotsIn(tablet.SaveFile(3)), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Away, TurnsWithTheCloudAway, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "NeverAnswering" : "NotInstalled";
+                         });
+
+// A phone ends the game in the background without a word, and a crash does the same.
+TEST_F(Turns, ASaveJustBeforeAKillReachesTheCloudAtTheNextStart) {
+    for (const bool focusLost : {false, true}) {
+        SCOPED_TRACE(focusLost ? "killed in the background" : "killed after a save");
+        const int jackpots = focusLost ? 8 : 6;
+        device.Start();
+        if (focusLost) {
+            PlayARun(device, 4, jackpots);
+            const int started = log.Count("zmo- GooglepLay saveToCloud: 4");
+            device->SetFocus(false);
+            EXPECT_EQ(log.Count("zmo- GooglepLay saveToCloud: 4"), started + 1) << "the upload starts at once";
+        } else {
+            device.Switch(4);
+            globalControl->jackpots = jackpots;
+            globalControl->SaveData();
+        }
+        device.Stop();
+
+        device.Start();
+        device.Settle();
+        ExpectInTheCloud(device, 4);
+        device.Stop();
+        tablet.Start();
+        EXPECT_EQ(JackpotsIn(tablet.SaveFile(4)), jackpots);
+        tablet.Stop();
+    }
+}
+
+TEST_F(Turns, AClosedGameThatTheCloudNeverAnswersEndsWithinTheLimit) {
+    device.Start();
+    Arrange(trouble.calls, 1000, Trouble::kNever);
+    PlayARun(device, 2, 7);
+    const auto start = std::chrono::steady_clock::now();
+    device->Close();
+    const std::chrono::duration<float> waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited.count(), PlayCloudDataManager::kCloseWait + 1);
+    device.Stop();
+
+    trouble = {};
+    device.Start();
+    device.Settle();
+    ExpectInTheCloud(device, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Failing, TwoDevices, testing::Values(0.0f));
