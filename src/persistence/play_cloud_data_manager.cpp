@@ -164,6 +164,7 @@ void PlayCloudDataManager::QueueDefaultSlot(std::string data, int t_timesSaved) 
 }
 
 void PlayCloudDataManager::ClearQueue() {
+    unreadable_.clear();
     savesToUpload.clear();
     unansweredUploads_.clear();
     unsent_.clear();
@@ -179,6 +180,10 @@ void PlayCloudDataManager::AdvanceQueue() {
         BeginMerge();
     } else if (loadingAll) {
         AdvanceMerge();
+    } else if (!unreadable_.empty()) {
+        if (!SignedIn()) return ManageAbortAuthentication();
+        m_saveFileName = SlotName(*unreadable_.begin());
+        LoadFromCloud();
     } else if (!savesToUpload.empty()) {
         log += "uploadSave-";
         auto upload = savesToUpload.extract(savesToUpload.begin());

@@ -107,6 +107,8 @@ class PlayCloudDataManager : public Component {
     void ApplyDefaultSlot(const std::optional<std::string>& s);
     bool IsLocalSaveNewer(int cloudTimesSaved);
     void GoOnFromDevice();
+    void TakeUnreadable(const std::optional<std::string>& s);
+    void EndStartUp();
     void TakeOverFromCloud(const DefaultSlot& slot);
     void BeginMerge();
     void AdvanceMerge();
@@ -150,6 +152,11 @@ class PlayCloudDataManager : public Component {
     int t_cloudTimesSaved = 0;
     // Seconds spent on the slot being merged.
     float mergeWait_ = 0.0f;
+    // The device's pointer file did not read at the comparison, so its counter said nothing.
+    bool pointerUnread_ = false;
+    // The profiles whose files do not read on a device that is not behind the cloud. Their slots are read before the
+    // start-up load.
+    std::set<int> unreadable_;
 
     // The newest text of each profile that waits for its upload.
     std::map<int, std::string> savesToUpload;

@@ -43,6 +43,8 @@ void PlayCloudDataManager::SaveLoadedData(const std::optional<std::string>& s) {
         ApplyDefaultSlot(s);
     } else if (loadingAll) {
         MergeProfileSlot(s);
+    } else if (!unreadable_.empty()) {
+        TakeUnreadable(s);
     }
 }
 
@@ -71,20 +73,48 @@ void PlayCloudDataManager::ApplyDefaultSlot(const std::optional<std::string>& s)
 }
 
 bool PlayCloudDataManager::IsLocalSaveNewer(int cloudTimesSaved) {
-    saveLoadManager->LoadDefaultSave();
+    pointerUnread_ = !saveLoadManager->LoadDefaultSave();
     log += fmt::format("localTimes:{} cloudTimes:{}-", globalControl->timesSaved, cloudTimesSaved);
     return globalControl->timesSaved >= cloudTimesSaved;
 }
 
-// The device is not behind the cloud, which may lack what it has played.
+// The device is not behind the cloud. A profile whose file does not read is taken from the cloud first, where it holds
+// one: a blank in its place would reach the other devices with its first save.
 void PlayCloudDataManager::GoOnFromDevice() {
     ForgetUnfinishedMerge();
+    for (int saveFile = kFirstProfile; saveFile <= kLastProfile; ++saveFile) {
+        if (saveLoad->Unreadable(saveFile)) unreadable_.insert(saveFile);
+    }
+    if (unreadable_.empty()) EndStartUp();
+}
+
+void PlayCloudDataManager::TakeUnreadable(const std::optional<std::string>& s) {
+    const int saveFile = *unreadable_.begin();
+    unreadable_.erase(unreadable_.begin());
+    if (s && ProfileOf(*s)) {
+        log += "WriteDataFromAndroidCloud-";
+        if (!saveLoad->WriteDataFromAndroidCloud(*s, saveFile)) return ManageAbortAuthentication();
+        ForgetNotInCloud(saveFile);
+    }
+    log += fmt::format("unreadable i={}-", saveFile);
+    if (unreadable_.empty()) EndStartUp();
+}
+
+void PlayCloudDataManager::EndStartUp() {
     defaultSaveLoaded = initialDataLoaded = true;
     UploadWhatTheCloudLacks();
 }
 
 void PlayCloudDataManager::TakeOverFromCloud(const DefaultSlot& slot) {
-    Preferences::Get().SetInt(pref::kUnfinishedMerge, UnfinishedMerge() | kBehind);
+    int behind = UnfinishedMerge() | kBehind;
+    // Without its counter the device cannot tell what is newer. What it played after its last upload stays, as what is
+    // played after a merge was cut short does.
+    for (int saveFile = kFirstProfile; pointerUnread_ && saveFile <= kLastProfile; ++saveFile) {
+        const std::optional<std::string> text =
+            NotInCloud() & 1 << saveFile ? saveLoad->ReadSave(saveFile) : std::nullopt;
+        if (text && !SaveLoad::IsBlank(*text, saveFile)) behind |= 1 << saveFile;
+    }
+    Preferences::Get().SetInt(pref::kUnfinishedMerge, behind);
     const bool taken = SavedBehind(slot.profile) ? saveLoad->KeepCloudCopy(slot.profileText, slot.profile)
                                                  : saveLoad->WriteDataFromAndroidCloud(slot.profileText, slot.profile);
     if (taken && !SavedBehind(slot.profile)) ForgetNotInCloud(slot.profile);

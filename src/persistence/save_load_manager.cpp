@@ -132,11 +132,12 @@ bool SaveLoadManager::ResetSave(int saveFile) {
     return true;
 }
 
-void SaveLoadManager::LoadDefaultSave() {
+bool SaveLoadManager::LoadDefaultSave() {
     std::string& log = Cloud().log;
     log += "LoadDefaultSave-";
     DefaultSave pointer;
-    if (const std::optional<DefaultSave> data = saveLoad->LoadDefaultSave()) {
+    const std::optional<DefaultSave> data = saveLoad->LoadDefaultSave();
+    if (data) {
         pointer = *data;
         log += "default data not null-";
         log += IsProfile(pointer.defaultSave) ? fmt::format("data.defaultSave == {}", pointer.defaultSave)
@@ -151,6 +152,7 @@ void SaveLoadManager::LoadDefaultSave() {
     }
     globalControl->SetProfile(ValidProfile(pointer.defaultSave));
     globalControl->timesSaved = std::clamp(pointer.timesSaved, 0, kMaxTimesSaved);
+    return data.has_value();
 }
 
 bool SaveLoadManager::ReplaceDefaultSave(int profile, int timesSaved) {

@@ -195,12 +195,14 @@ TEST_F(Cloud, ABlankIsNotUploadedButAResetIs) {
     FillCloud();
     const std::string defaultSlot = ReadFile(Slot(0));
     SetPointer(4, 120);
+    // Neither the device's file nor the cloud's reads, so a blank is played in its place.
     WriteFile(device.SaveFile(4), "damaged");
+    WriteFile(Slot(4), "damaged");
     device.Start();
     device.Switch(5);
     saveLoadManager->UpdateDefaultSaveAndroidCloud(5);
     device.Settle();
-    EXPECT_EQ(JackpotsIn(Slot(4)), 104);
+    EXPECT_EQ(ReadFile(Slot(4)), "damaged");
     EXPECT_EQ(JackpotsIn(Slot(5)), 105);
     EXPECT_EQ(ReadFile(Slot(0)), defaultSlot);
 
@@ -638,6 +640,75 @@ TEST_F(Turns, AClosedGameThatTheCloudNeverAnswersEndsWithinTheLimit) {
     device.Start();
     device.Settle();
     ExpectInTheCloud(device, 2);
+}
+
+TEST_F(Turns, AProfileThatDoesNotReadIsTakenFromTheCloud) {
+    device.Start();
+    device.Play(1, 5);
+    device.Play(2, 6);
+    device.Stop();
+    tablet.Start();
+    tablet.Stop();
+    // The tablet starts with profile 2, and has played profile 1 too.
+    for (const int profile : {1, 2}) WriteFile(tablet.SaveFile(profile), "damaged");
+
+    tablet.Start();
+    EXPECT_EQ(globalControl->GetProfile(), 2);
+    EXPECT_EQ(globalControl->jackpots, 6);
+    EXPECT_EQ(JackpotsIn(tablet.SaveFile(1)), 5);
+    tablet.Play(1, 7);
+    tablet.Stop();
+    EXPECT_EQ(ReadFile(tablet.SaveFile("save1.xml.unreadable1")), "damaged");
+    EXPECT_EQ(ReadFile(tablet.SaveFile("save2.xml.unreadable1")), "damaged");
+
+    device.Start();
+    EXPECT_EQ(JackpotsIn(device.SaveFile(1)), 7);
+    EXPECT_EQ(JackpotsIn(device.SaveFile(2)), 6);
+}
+
+TEST_F(Cloud, AProfileThatDoesNotReadStartsBlankWhenItsSlotIsNeverAnswered) {
+    FillCloud();
+    SetPointer(1, 120);
+    WriteFile(device.SaveFile(1), "damaged");
+    Arrange(ReadOf(1), 1, Trouble::kNever);
+    device.Start();
+    EXPECT_TRUE(playCloudDataManager->abortCloud);
+    EXPECT_EQ(globalControl->GetProfile(), 1);
+    EXPECT_EQ(globalControl->storyLevel, 0);
+    EXPECT_EQ(ReadFile(device.SaveFile("save1.xml.unreadable1")), "damaged");
+    EXPECT_EQ(JackpotsIn(Slot(1)), 101);
+}
+
+TEST_F(Turns, APointerFileThatDoesNotReadLetsTheCloudReplaceOnlyWhatTheCloudHasSeen) {
+    device.Start();
+    device.Play(1, 1);
+    device.Play(2, 2);
+    device.Stop();
+    tablet.Start();
+    tablet.Stop();
+
+    // The tablet plays profile 2 away from the cloud, the phone profile 1 in it.
+    WithoutTheService(tablet);
+    tablet.Start();
+    tablet.Play(2, 12);
+    tablet.Stop();
+    device.Start();
+    device.Play(1, 11);
+    device.Stop();
+    WriteFile(tablet.SaveFile("defaultSave.xml"), "damaged");
+
+    Connect(tablet);
+    tablet.Start();
+    tablet.Settle();
+    EXPECT_EQ(JackpotsIn(tablet.SaveFile(1)), 11);
+    EXPECT_EQ(JackpotsIn(tablet.SaveFile(2)), 12);
+    EXPECT_EQ(JackpotsIn(tablet.SaveFile("save2.xml.old1")), 2) << "the cloud's copy is kept beside it";
+    EXPECT_EQ(JackpotsIn(Slot(2)), 12);
+    tablet.Stop();
+
+    device.Start();
+    EXPECT_EQ(JackpotsIn(device.SaveFile(1)), 11);
+    EXPECT_EQ(JackpotsIn(device.SaveFile(2)), 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Failing, TwoDevices, testing::Values(0.0f));
