@@ -181,9 +181,11 @@ void PlayCloudDataManager::EndMerge() {
     initialDataLoaded = true;
     // A save made meanwhile was counted from the lagging counter. Its upload must not set the cloud's counter back.
     timesSaved = (UnfinishedMerge() & ~kBehind) == 0 ? t_cloudTimesSaved : NextTimesSaved(t_cloudTimesSaved);
-    if (saveLoadManager->ReplaceDefaultSave(globalControl->GetProfile(), timesSaved)) ForgetUnfinishedMerge();
+    const bool counted = saveLoadManager->ReplaceDefaultSave(globalControl->GetProfile(), timesSaved);
+    if (counted) ForgetUnfinishedMerge();
     saveLoadManager->LoadDefaultSave();
-    UploadWhatTheCloudLacks();
+    // Not with the lagging counter of a pointer file that could not be written: it would set the cloud's back.
+    if (counted) UploadWhatTheCloudLacks();
 }
 
 }  // namespace zomilo
