@@ -46,14 +46,25 @@ class TroubledCloud final : public FolderCloud {
         Call([=, this] { FolderCloud::Commit(game, bytes, answer); }, [=] { answer(false); });
     }
 
+    // A failure is answered as the folder answers, also at a close; a call that is held up answers only on a frame.
+    void DeliverAnswers() override {
+        for (const std::function<void()>& fail : std::exchange(failures_, {})) fail();
+        FolderCloud::DeliverAnswers();
+    }
+
   private:
     void Call(std::function<void()> carryOut, std::function<void()> fail) {
         const int n = trouble_.calls++;
         if (n < trouble_.first || n > trouble_.last) return carryOut();
-        Invoke(trouble_.delay, trouble_.delay > 0 ? carryOut : fail);
+        if (trouble_.delay > 0) {
+            Invoke(trouble_.delay, carryOut);
+        } else {
+            failures_.push_back(std::move(fail));
+        }
     }
 
     Trouble& trouble_;
+    std::vector<std::function<void()>> failures_;
 };
 
 // The calls of a start: the sign-in, then an open and a read for slot 0 and, in a merge, for every other slot.
@@ -490,7 +501,40 @@ class TwoDevices : public Cloud, public testing::WithParamInterface<float> {
         for (int profile = 1; profile <= 9; ++profile) which.Play(profile, round + profile);
         which.Stop();
     }
+
+    // Each save is followed at once by the next, and the last by the close.
+    static void PlayProfilesAndClose(Device& which, int round) {
+        for (int profile = 1; profile <= 9; ++profile) {
+            which.Switch(profile);
+            globalControl->jackpots = round + profile;
+            globalControl->SaveData();
+        }
+        which->Close();
+        which.Stop();
+    }
 };
+
+TEST_F(TwoDevices, LoseNoProfileClosedRightAfterPlayWhicheverCallFails) {
+    int n = 0;
+    for (bool reached = true; reached && !HasFailure(); ++n) {
+        SCOPED_TRACE(testing::Message() << "call " << n);
+        std::filesystem::remove_all(folder.Path());
+        Device phone, tablet;
+        Connect(phone);
+        Connect(tablet);
+        Arrange(n);
+
+        StartOnline(phone);
+        PlayProfilesAndClose(phone, 10);
+        StartOnline(tablet);
+        ExpectProfiles(tablet, 10);
+        PlayProfilesAndClose(tablet, 20);
+        StartOnline(phone);
+        ExpectProfiles(phone, 20);
+        reached = trouble.calls > n;
+    }
+    EXPECT_GT(n, 80);
+}
 
 TEST_P(TwoDevices, LoseNoProfileWhicheverCallGoesWrong) {
     int n = 0;
