@@ -421,8 +421,9 @@ void PlayCloudDataManager::Landed(const Upload& upload) {
     if (current) ForgetNotInCloud(upload.saveFile);
 }
 
-// At a start that is not behind the cloud: the saves made offline, at a close that could not wait for them, or just
-// before a kill, and then the default slot with the device's counter, which the other devices go by.
+// At a start that is not behind the cloud, and at the end of a merge: the saves made offline, at a close that could not
+// wait for them or just before a kill, and then the default slot with the device's counter, which the other devices go
+// by.
 void PlayCloudDataManager::UploadWhatTheCloudLacks() {
     if (abortCloud || NotInCloud() == 0) return;
     bool queued = false;

@@ -16,8 +16,10 @@ namespace zomilo {
 // Keeps a copy of every profile in the cloud and reports the achievements there (docs/saves.md).
 //
 // At start-up it signs in and reads the default slot. If the cloud has been saved to more often than this device, the
-// merge copies every profile down. From then on each save is uploaded. Only one operation is ever in flight, from
-// opening its slot to its last answer, or to 10 s without one; an answer is taken only by the operation that asked.
+// merge copies every profile down. From then on each save is uploaded, and closing the game waits a little for what is
+// queued; what the cloud still lacks of the device's saves goes up at the next start. Only one operation is ever in
+// flight, from opening its slot to its last answer, or to 10 s without one; an answer is taken only by the operation
+// that asked.
 class PlayCloudDataManager : public Component {
   public:
     // Seconds that anything behind a closed curtain waits for one operation before the cloud is given up. A write
@@ -58,8 +60,8 @@ class PlayCloudDataManager : public Component {
     // Gives the cloud up and opens both gates.
     void ManageAbortAuthentication();
 
-    // Remembers, before the file is written, that the cloud does not have this save of the profile. A start at which
-    // the device is the newer uploads what it does not have.
+    // Remembers that the cloud does not have this save of the profile. Call it before the file is written, and save
+    // the preferences: a start at which the device is not behind the cloud uploads what it does not have.
     static void NoteSaving(int saveFile);
 
   private:

@@ -111,7 +111,7 @@ void PlayCloudDataManager::TakeOverFromCloud(const DefaultSlot& slot) {
     // played after a merge was cut short does.
     for (int saveFile = kFirstProfile; pointerUnread_ && saveFile <= kLastProfile; ++saveFile) {
         const std::optional<std::string> text =
-            NotInCloud() & 1 << saveFile ? saveLoad->ReadSave(saveFile) : std::nullopt;
+            (NotInCloud() & 1 << saveFile) != 0 ? saveLoad->ReadSave(saveFile) : std::nullopt;
         if (text && !SaveLoad::IsBlank(*text, saveFile)) behind |= 1 << saveFile;
     }
     Preferences::Get().SetInt(pref::kUnfinishedMerge, behind);
