@@ -38,6 +38,9 @@ class CloudClient {
     virtual void Commit(const Metadata& game, std::string bytes, Answer answer) = 0;
 
     virtual void UnlockAchievement(std::string_view id) = 0;
+
+    // Gives the answers that have come. The game calls it only at its close, when it waits for them and no frame runs.
+    virtual void DeliverAnswers() = 0;
 };
 
 }  // namespace zomilo

@@ -1,10 +1,14 @@
 #include "persistence/play_cloud_data_manager.h"
 
+#include <chrono>
 #include <exception>
+#include <thread>
 #include <utility>
 
 #include "core/global_control.h"
 #include "engine/runtime.h"
+#include "persistence/preference_keys.h"
+#include "persistence/save_load.h"
 #include "persistence/save_load_manager.h"
 #include "persistence/saving_icons_controller.h"
 
@@ -46,6 +50,24 @@ void PlayCloudDataManager::Update() {
         FailUnanswered();
     }
     if (!abortCloud && !isProcessing) AdvanceQueue();
+}
+
+// No frame runs after this. The client is asked here for the answers that have come, and the queue goes on until it is
+// empty or the time is up; what has not landed by then is uploaded at the next start. A start-up pass or a delete-all
+// that is cut short is taken up again at the next start as well.
+void PlayCloudDataManager::OnQuit() {
+    using Clock = std::chrono::steady_clock;
+    if (!initialDataLoaded || (saveLoadManager && saveLoadManager->DeletingAll())) return;
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kCloseWait));
+    while (!abortCloud && (isProcessing || HasQueued()) && Clock::now() < end) {
+        if (!isProcessing) {
+            AdvanceQueue();
+            continue;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        client_.DeliverAnswers();
+    }
 }
 
 // Signing in.
@@ -128,6 +150,8 @@ void PlayCloudDataManager::ManageLocalSave(int saveFile, std::string data, int t
     // Those that were dropped get another chance with every save, for the default slot waits for them.
     for (const int slot : unsent_) savesToUpload.try_emplace(slot, sent_[slot]);
     QueueDefaultSlot(std::move(data), t_timesSaved);
+    // A game that has lost the focus may never run another frame: it is being closed, or ended in the background.
+    if (!Application::Get().HasFocus() && !isProcessing) AdvanceQueue();
 }
 
 void PlayCloudDataManager::UpdateDefaultSave(std::string data, int t_timesSaved) {
@@ -141,6 +165,7 @@ void PlayCloudDataManager::QueueDefaultSlot(std::string data, int t_timesSaved) 
 }
 
 void PlayCloudDataManager::ClearQueue() {
+    unreadable_.clear();
     savesToUpload.clear();
     unansweredUploads_.clear();
     unsent_.clear();
@@ -156,6 +181,10 @@ void PlayCloudDataManager::AdvanceQueue() {
         BeginMerge();
     } else if (loadingAll) {
         AdvanceMerge();
+    } else if (!unreadable_.empty()) {
+        if (!SignedIn()) return ManageAbortAuthentication();
+        m_saveFileName = SlotName(*unreadable_.begin());
+        LoadFromCloud();
     } else if (!savesToUpload.empty()) {
         log += "uploadSave-";
         auto upload = savesToUpload.extract(savesToUpload.begin());
@@ -220,6 +249,7 @@ void PlayCloudDataManager::OnLateCommit(const Upload& upload) {
     const std::string& newest = sent_[upload.saveFile];
     if (newest == upload.data) {
         unsent_.erase(upload.saveFile);
+        Landed(upload);
     } else if (upload.saveFile == kDefaultSlot) {
         defaultSlotAgain_ = newest;
     } else {
@@ -368,10 +398,61 @@ void PlayCloudDataManager::OnGameSave(Upload upload, bool success) {
     if (success) {
         unsent_.erase(upload.saveFile);
         committed_.insert_or_assign(upload.saveFile, upload.data);
+        Landed(upload);
     } else {
         Drop(upload);
     }
     EndOperation();
+}
+
+// What the cloud may lack of the device's saves.
+
+void PlayCloudDataManager::NoteSaving(int saveFile) {
+    const int notInCloud = NotInCloud() | 1 << saveFile | 1 << kDefaultSlot;
+    if (notInCloud != NotInCloud()) Preferences::Get().SetInt(pref::kNotInCloud, notInCloud);
+}
+
+int PlayCloudDataManager::NotInCloud() { return Preferences::Get().GetInt(pref::kNotInCloud); }
+
+void PlayCloudDataManager::ForgetNotInCloud(int slot) {
+    const int notInCloud = NotInCloud() & ~(1 << slot);
+    if (notInCloud == NotInCloud()) return;
+    if (notInCloud == 0) return Preferences::Get().DeleteKey(pref::kNotInCloud);
+    Preferences::Get().SetInt(pref::kNotInCloud, notInCloud);
+}
+
+// A slot holds the device's last save once the text that landed is the device's file, or its counter for the default
+// slot. A text that a later save has replaced leaves the slot noted.
+void PlayCloudDataManager::Landed(const Upload& upload) {
+    const bool current = upload.saveFile == kDefaultSlot
+                             ? upload.data.starts_with(DefaultSlotText(globalControl->timesSaved, ""))
+                             : saveLoad->ReadSave(upload.saveFile) == upload.data;
+    if (current) ForgetNotInCloud(upload.saveFile);
+}
+
+// At a start that is not behind the cloud, and at the end of a merge: the saves made offline, at a close that could not
+// wait for them or just before a kill, and then the default slot with the device's counter, which the other devices go
+// by.
+void PlayCloudDataManager::UploadWhatTheCloudLacks() {
+    if (abortCloud || NotInCloud() == 0) return;
+    bool queued = false;
+    for (int saveFile = kFirstProfile; saveFile <= kLastProfile; ++saveFile) {
+        if ((NotInCloud() & 1 << saveFile) == 0) continue;
+        std::optional<std::string> text = saveLoad->ReadSave(saveFile);
+        // Nothing that another device should take: a blank would replace the profile that it has played.
+        if (!text || SaveLoad::IsBlank(*text, saveFile)) {
+            ForgetNotInCloud(saveFile);
+            continue;
+        }
+        log += fmt::format("notInCloud: {}-", saveFile);
+        savesToUpload.insert_or_assign(saveFile, std::move(*text));
+        queued = true;
+    }
+    if (!queued && (NotInCloud() & 1 << kDefaultSlot) == 0) return;
+    saveLoadManager->LoadDefaultSave();
+    const int profile = globalControl->GetProfile();
+    std::optional<std::string> text = saveLoad->ReadSave(profile);
+    if (text && !SaveLoad::IsBlank(*text, profile)) QueueDefaultSlot(std::move(*text), globalControl->timesSaved);
 }
 
 }  // namespace zomilo

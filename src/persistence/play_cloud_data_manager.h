@@ -16,13 +16,17 @@ namespace zomilo {
 // Keeps a copy of every profile in the cloud and reports the achievements there (docs/saves.md).
 //
 // At start-up it signs in and reads the default slot. If the cloud has been saved to more often than this device, the
-// merge copies every profile down. From then on each save is uploaded. Only one operation is ever in flight, from
-// opening its slot to its last answer, or to 10 s without one; an answer is taken only by the operation that asked.
+// merge copies every profile down. From then on each save is uploaded, and closing the game waits a little for what is
+// queued; what the cloud still lacks of the device's saves goes up at the next start. Only one operation is ever in
+// flight, from opening its slot to its last answer, or to 10 s without one; an answer is taken only by the operation
+// that asked.
 class PlayCloudDataManager : public Component {
   public:
     // Seconds that anything behind a closed curtain waits for one operation before the cloud is given up. A write
     // that waits this long for an answer ends, and the queue goes on.
     static constexpr float kWaitLimit = 10.0f;
+    // Seconds that closing the game waits for the queued uploads. They are the clock's, as no frame runs then.
+    static constexpr float kCloseWait = 3.0f;
 
     PlayCloudDataManager(CloudClient& client, bool googlePlay);
 
@@ -58,6 +62,10 @@ class PlayCloudDataManager : public Component {
     // Gives the cloud up and opens both gates.
     void ManageAbortAuthentication();
 
+    // Remembers that the cloud does not have this save of the profile. Call it before the file is written, and save
+    // the preferences: a start at which the device is not behind the cloud uploads what it does not have.
+    static void NoteSaving(int saveFile);
+
   private:
     struct Upload {
         int saveFile = 0;
@@ -70,6 +78,7 @@ class PlayCloudDataManager : public Component {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnQuit() override;
 
     void InitiatePlayGames();
     void Login();
@@ -83,6 +92,8 @@ class PlayCloudDataManager : public Component {
     void FailUnanswered();
     void Drop(const Upload& upload);
     void OnLateCommit(const Upload& upload);
+    void Landed(const Upload& upload);
+    void UploadWhatTheCloudLacks();
 
     void LoadDefaultSave();
     void LoadFromCloud();
@@ -99,6 +110,9 @@ class PlayCloudDataManager : public Component {
     void SaveLoadedData(const std::optional<std::string>& s);
     void ApplyDefaultSlot(const std::optional<std::string>& s);
     bool IsLocalSaveNewer(int cloudTimesSaved);
+    void GoOnFromDevice();
+    void TakeUnreadable(const std::optional<std::string>& s);
+    void EndStartUp();
     void TakeOverFromCloud(const DefaultSlot& slot);
     void BeginMerge();
     void AdvanceMerge();
@@ -106,6 +120,9 @@ class PlayCloudDataManager : public Component {
     void EndMerge();
     // Remembers, while the device is behind a merge, that it has saved the profile.
     static void NoteLocalSave(int saveFile);
+    // The slots that may not hold the device's last save, as bits (pref::kNotInCloud), and the one that does now.
+    static int NotInCloud();
+    static void ForgetNotInCloud(int slot);
 
     // Wraps an answer so that it is dropped if it comes after this object's end, after the cloud was given up, or
     // after another operation has started or its own has stopped waiting for it.
@@ -139,6 +156,11 @@ class PlayCloudDataManager : public Component {
     int t_cloudTimesSaved = 0;
     // Seconds spent on the slot being merged.
     float mergeWait_ = 0.0f;
+    // The device's pointer file did not read at the comparison, so its counter said nothing.
+    bool pointerUnread_ = false;
+    // The profiles whose files do not read on a device that is not behind the cloud. Their slots are read before the
+    // start-up load.
+    std::set<int> unreadable_;
 
     // The newest text of each profile that waits for its upload.
     std::map<int, std::string> savesToUpload;

@@ -43,12 +43,13 @@ void PlayCloudDataManager::SaveLoadedData(const std::optional<std::string>& s) {
         ApplyDefaultSlot(s);
     } else if (loadingAll) {
         MergeProfileSlot(s);
+    } else if (!unreadable_.empty()) {
+        TakeUnreadable(s);
     }
 }
 
 void PlayCloudDataManager::ApplyDefaultSlot(const std::optional<std::string>& s) {
     log += "loadingDefaultSave-";
-    defaultSaveLoaded = true;
     loadingDefaultSave = false;
 
     std::optional<DefaultSlot> slot;
@@ -60,28 +61,63 @@ void PlayCloudDataManager::ApplyDefaultSlot(const std::optional<std::string>& s)
     }
 
     if (!slot) {
-        initialDataLoaded = true;
-        ForgetUnfinishedMerge();
+        GoOnFromDevice();
     } else if (IsLocalSaveNewer(slot->timesSaved)) {
         log += "localIsNewer-";
-        initialDataLoaded = true;
-        ForgetUnfinishedMerge();
+        GoOnFromDevice();
     } else {
         log += "cloudIsNewer-";
+        defaultSaveLoaded = true;
         TakeOverFromCloud(*slot);
     }
 }
 
 bool PlayCloudDataManager::IsLocalSaveNewer(int cloudTimesSaved) {
-    saveLoadManager->LoadDefaultSave();
+    pointerUnread_ = !saveLoadManager->LoadDefaultSave();
     log += fmt::format("localTimes:{} cloudTimes:{}-", globalControl->timesSaved, cloudTimesSaved);
     return globalControl->timesSaved >= cloudTimesSaved;
 }
 
+// The device is not behind the cloud. A profile whose file does not read is taken from the cloud first, where it holds
+// one: a blank in its place would reach the other devices with its first save.
+void PlayCloudDataManager::GoOnFromDevice() {
+    ForgetUnfinishedMerge();
+    for (int saveFile = kFirstProfile; saveFile <= kLastProfile; ++saveFile) {
+        if (saveLoad->Unreadable(saveFile)) unreadable_.insert(saveFile);
+    }
+    if (unreadable_.empty()) EndStartUp();
+}
+
+void PlayCloudDataManager::TakeUnreadable(const std::optional<std::string>& s) {
+    const int saveFile = *unreadable_.begin();
+    unreadable_.erase(unreadable_.begin());
+    if (s && ProfileOf(*s)) {
+        log += "WriteDataFromAndroidCloud-";
+        if (!saveLoad->WriteDataFromAndroidCloud(*s, saveFile)) return ManageAbortAuthentication();
+        ForgetNotInCloud(saveFile);
+    }
+    log += fmt::format("unreadable i={}-", saveFile);
+    if (unreadable_.empty()) EndStartUp();
+}
+
+void PlayCloudDataManager::EndStartUp() {
+    defaultSaveLoaded = initialDataLoaded = true;
+    UploadWhatTheCloudLacks();
+}
+
 void PlayCloudDataManager::TakeOverFromCloud(const DefaultSlot& slot) {
-    Preferences::Get().SetInt(pref::kUnfinishedMerge, UnfinishedMerge() | kBehind);
+    int behind = UnfinishedMerge() | kBehind;
+    // Without its counter the device cannot tell what is newer. What it played after its last upload stays, as what is
+    // played after a merge was cut short does.
+    for (int saveFile = kFirstProfile; pointerUnread_ && saveFile <= kLastProfile; ++saveFile) {
+        const std::optional<std::string> text =
+            (NotInCloud() & 1 << saveFile) != 0 ? saveLoad->ReadSave(saveFile) : std::nullopt;
+        if (text && !SaveLoad::IsBlank(*text, saveFile)) behind |= 1 << saveFile;
+    }
+    Preferences::Get().SetInt(pref::kUnfinishedMerge, behind);
     const bool taken = SavedBehind(slot.profile) ? saveLoad->KeepCloudCopy(slot.profileText, slot.profile)
                                                  : saveLoad->WriteDataFromAndroidCloud(slot.profileText, slot.profile);
+    if (taken && !SavedBehind(slot.profile)) ForgetNotInCloud(slot.profile);
     if (!taken ||
         !saveLoadManager->ReplaceDefaultSave(slot.profile, std::max(slot.timesSaved - kUnfinishedMergeLag, 0))) {
         return ManageAbortAuthentication();
@@ -128,6 +164,7 @@ void PlayCloudDataManager::MergeProfileSlot(const std::optional<std::string>& s)
     if (s && ProfileOf(*s) && !SavedBehind(cloudLoadIndex)) {
         log += "WriteDataFromAndroidCloud-";
         if (!saveLoad->WriteDataFromAndroidCloud(*s, cloudLoadIndex)) return ManageAbortAuthentication();
+        ForgetNotInCloud(cloudLoadIndex);
     } else {
         // The device's file goes up in its place; what the cloud held of the profile stays on the device.
         if (s && ProfileOf(*s) && !saveLoad->KeepCloudCopy(*s, cloudLoadIndex)) return ManageAbortAuthentication();
@@ -144,8 +181,11 @@ void PlayCloudDataManager::EndMerge() {
     initialDataLoaded = true;
     // A save made meanwhile was counted from the lagging counter. Its upload must not set the cloud's counter back.
     timesSaved = (UnfinishedMerge() & ~kBehind) == 0 ? t_cloudTimesSaved : NextTimesSaved(t_cloudTimesSaved);
-    if (saveLoadManager->ReplaceDefaultSave(globalControl->GetProfile(), timesSaved)) ForgetUnfinishedMerge();
+    const bool counted = saveLoadManager->ReplaceDefaultSave(globalControl->GetProfile(), timesSaved);
+    if (counted) ForgetUnfinishedMerge();
     saveLoadManager->LoadDefaultSave();
+    // Not with the lagging counter of a pointer file that could not be written: it would set the cloud's back.
+    if (counted) UploadWhatTheCloudLacks();
 }
 
 }  // namespace zomilo

@@ -22,11 +22,15 @@ inline constexpr const char* kButtons = "buttons";
 // Where versions without a pointer file kept the last profile.
 inline constexpr const char* kLegacyProfile = "profile";
 // Not 0 while the device is behind a merge of the cloud's profiles that has not ended: bit 0 says so, and bit N is set
-// once profile N has been saved meanwhile.
+// once profile N has been saved meanwhile, or when the merge began without a counter and the cloud lacked that
+// profile's last save.
 inline constexpr const char* kUnfinishedMerge = "unfinishedMerge";
 // Not 0 while a delete-all has not ended: 1 while the device's files may still be there, then 2 plus the first cloud
 // slot that has not been answered empty.
 inline constexpr const char* kUnfinishedDeleteAll = "unfinishedDeleteAll";
+// What the cloud may not have of this device's saves: bit N is set from the moment that profile N is saved until its
+// slot is known to hold the device's file, and bit 0 until the default slot is known to hold the device's counter.
+inline constexpr const char* kNotInCloud = "notInCloud";
 
 // The prizes still owed to a profile, which its file has no place for, and the fingerprint of the file that they belong
 // to. Each name is followed by the profile's number; for a file in the store's remote storage, by "Remote" and then the

@@ -171,6 +171,8 @@ std::optional<std::string> SaveLoad::ReadSave(int saveFile) {
     return data ? std::optional(ToXml(ToDocument(*data))) : std::nullopt;
 }
 
+bool SaveLoad::Unreadable(int saveFile) { return Medium().Exists(ProfileFile(saveFile)) && !ReadSave(saveFile); }
+
 bool SaveLoad::IsBlank(std::string_view text, int saveFile) {
     return ProfileFromXml(text) == MakeFreshRecord(saveFile);
 }

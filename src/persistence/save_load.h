@@ -38,6 +38,8 @@ class SaveLoad : public Component {
     // The profile's XML text, with every line ending in "\n", as this game writes the record in the file: a file of its
     // own to the letter, and a damaged one well-formed. Nothing when it holds no record.
     std::optional<std::string> ReadSave(int saveFile);
+    // Whether the profile's file is there but holds no record that reads.
+    bool Unreadable(int saveFile);
     // Whether a text of ReadSave is a profile that has never been played, such as is made for a missing file.
     static bool IsBlank(std::string_view text, int saveFile);
     bool WriteDataFromAndroidCloud(std::string_view s, int saveFile);

@@ -92,6 +92,7 @@ bool SaveLoadManager::Save(int saveFile) {
     // Kept before the file is written, so that whichever file a crash leaves finds its own count.
     const OwedPrizes owed{globalControl->remainingPrizes, Fingerprint(data)};
     KeepOwedPrizes(pref::kOwedPrizesWriting, saveFile, owed);
+    PlayCloudDataManager::NoteSaving(saveFile);
     Preferences::Get().SaveChanges();
     if (!saveLoad->WriteData(data, saveFile)) return false;
     KeepOwedPrizes(pref::kOwedPrizes, saveFile, owed);
@@ -125,16 +126,19 @@ void SaveLoadManager::ParseLoadedData(const SaveDataV2& data, int saveFile) {
 
 bool SaveLoadManager::ResetSave(int saveFile) {
     globalControl->ResetUnlocks();
+    PlayCloudDataManager::NoteSaving(saveFile);
+    Preferences::Get().SaveChanges();
     if (!saveLoad->WriteData(MakeFreshRecord(saveFile), saveFile)) return false;
     UploadSaveToAndroidCloud(saveFile);
     return true;
 }
 
-void SaveLoadManager::LoadDefaultSave() {
+bool SaveLoadManager::LoadDefaultSave() {
     std::string& log = Cloud().log;
     log += "LoadDefaultSave-";
     DefaultSave pointer;
-    if (const std::optional<DefaultSave> data = saveLoad->LoadDefaultSave()) {
+    const std::optional<DefaultSave> data = saveLoad->LoadDefaultSave();
+    if (data) {
         pointer = *data;
         log += "default data not null-";
         log += IsProfile(pointer.defaultSave) ? fmt::format("data.defaultSave == {}", pointer.defaultSave)
@@ -149,6 +153,7 @@ void SaveLoadManager::LoadDefaultSave() {
     }
     globalControl->SetProfile(ValidProfile(pointer.defaultSave));
     globalControl->timesSaved = std::clamp(pointer.timesSaved, 0, kMaxTimesSaved);
+    return data.has_value();
 }
 
 bool SaveLoadManager::ReplaceDefaultSave(int profile, int timesSaved) {

@@ -21,8 +21,8 @@ class SaveLoadManager : public Component {
     // The player's reset: writes and uploads a fresh profile. Returns whether it was written.
     bool ResetSave(int saveFile);
 
-    // Sets the game state's profile and save counter from the pointer file.
-    void LoadDefaultSave();
+    // Sets the game state's profile and save counter from the pointer file. Returns whether that file read.
+    bool LoadDefaultSave();
     bool ReplaceDefaultSave(int profile, int timesSaved);
 
     // For the profile picker when a profile is accepted, after GlobalControl::AcceptProfile:

@@ -42,7 +42,7 @@ void FolderCloud::UnlockAchievement(std::string_view id) {
     if (authenticated_) WriteAchievement(folder_, id);
 }
 
-void FolderCloud::EarlyUpdate() {
+void FolderCloud::DeliverAnswers() {
     for (const std::function<void()>& call : std::exchange(pending_, {})) call();
 }
 

@@ -23,8 +23,9 @@ class FolderCloud : public Component, public CloudClient {
     void Read(const Metadata& game, ReadAnswer answer) override;
     void Commit(const Metadata& game, std::string bytes, Answer answer) override;
     void UnlockAchievement(std::string_view id) override;
+    void DeliverAnswers() override;
 
-    void EarlyUpdate() override;
+    void EarlyUpdate() override { DeliverAnswers(); }
 
   private:
     std::filesystem::path folder_;

@@ -55,9 +55,11 @@ TEST_F(Profiles, LookingAtTheBlankOfADamagedFileLeavesItsCloudCopyAlone) {
     Start();
     globalControl->SaveData();
     session->Wait(1);
+    // Neither the device's file nor the cloud's reads, so a blank is played in its place.
+    for (const std::filesystem::path& file : {SaveFile(1), Cloud() / SlotName(1)})
+        std::filesystem::resize_file(file, 100);
     const std::string copy = Contents(Cloud() / SlotName(1));
     ASSERT_NE(copy, "");
-    std::filesystem::resize_file(SaveFile(1), 100);
     Restart();
     ASSERT_EQ(globalControl->storyLevel, 0);
     player->Choose({MainMenu::kSettings, SETController::kProfile});

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "persistence/device.h"
@@ -45,14 +46,25 @@ class TroubledCloud final : public FolderCloud {
         Call([=, this] { FolderCloud::Commit(game, bytes, answer); }, [=] { answer(false); });
     }
 
+    // A failure is answered as the folder answers, also at a close; a call that is held up answers only on a frame.
+    void DeliverAnswers() override {
+        for (const std::function<void()>& fail : std::exchange(failures_, {})) fail();
+        FolderCloud::DeliverAnswers();
+    }
+
   private:
     void Call(std::function<void()> carryOut, std::function<void()> fail) {
         const int n = trouble_.calls++;
         if (n < trouble_.first || n > trouble_.last) return carryOut();
-        Invoke(trouble_.delay, trouble_.delay > 0 ? carryOut : fail);
+        if (trouble_.delay > 0) {
+            Invoke(trouble_.delay, carryOut);
+        } else {
+            failures_.push_back(std::move(fail));
+        }
     }
 
     Trouble& trouble_;
+    std::vector<std::function<void()>> failures_;
 };
 
 // The calls of a start: the sign-in, then an open and a read for slot 0 and, in a merge, for every other slot.
@@ -204,12 +216,14 @@ TEST_F(Cloud, ABlankIsNotUploadedButAResetIs) {
     FillCloud();
     const std::string defaultSlot = ReadFile(Slot(0));
     SetPointer(4, 120);
+    // Neither the device's file nor the cloud's reads, so a blank is played in its place.
     WriteFile(device.SaveFile(4), "damaged");
+    WriteFile(Slot(4), "damaged");
     device.Start();
     device.Switch(5);
     saveLoadManager->UpdateDefaultSaveAndroidCloud(5);
     device.Settle();
-    EXPECT_EQ(JackpotsIn(Slot(4)), 104);
+    EXPECT_EQ(ReadFile(Slot(4)), "damaged");
     EXPECT_EQ(JackpotsIn(Slot(5)), 105);
     EXPECT_EQ(ReadFile(Slot(0)), defaultSlot);
 
@@ -539,7 +553,40 @@ class TwoDevices : public Cloud, public testing::WithParamInterface<float> {
         for (int profile = 1; profile <= 9; ++profile) which.Play(profile, round + profile);
         which.Stop();
     }
+
+    // Each save is followed at once by the next, and the last by the close.
+    static void PlayProfilesAndClose(Device& which, int round) {
+        for (int profile = 1; profile <= 9; ++profile) {
+            which.Switch(profile);
+            globalControl->jackpots = round + profile;
+            globalControl->SaveData();
+        }
+        which->Close();
+        which.Stop();
+    }
 };
+
+TEST_F(TwoDevices, LoseNoProfileClosedRightAfterPlayWhicheverCallFails) {
+    int n = 0;
+    for (bool reached = true; reached && !HasFailure(); ++n) {
+        SCOPED_TRACE(testing::Message() << "call " << n);
+        std::filesystem::remove_all(folder.Path());
+        Device phone, tablet;
+        Connect(phone);
+        Connect(tablet);
+        Arrange(n);
+
+        StartOnline(phone);
+        PlayProfilesAndClose(phone, 10);
+        StartOnline(tablet);
+        ExpectProfiles(tablet, 10);
+        PlayProfilesAndClose(tablet, 20);
+        StartOnline(phone);
+        ExpectProfiles(phone, 20);
+        reached = trouble.calls > n;
+    }
+    EXPECT_GT(n, 80);
+}
 
 TEST_P(TwoDevices, LoseNoProfileWhicheverCallGoesWrong) {
     int n = 0;
@@ -562,6 +609,202 @@ TEST_P(TwoDevices, LoseNoProfileWhicheverCallGoesWrong) {
         reached = trouble.calls > n;
     }
     EXPECT_GT(n, 100);
+}
+
+// Two devices that take turns on one cloud, as one player does.
+class Turns : public Cloud {
+  protected:
+    Turns() { Connect(tablet); }
+
+    // From the main menu to the middle of a minigame run.
+    static void PlayARun(Device& which, int profile, int jackpots) {
+        which.Switch(profile);
+        ASSERT_TRUE(which->Enter("MTO", 1));
+        globalControl->jackpots = jackpots;
+    }
+
+    static void WithoutTheService(Device& which) {
+        which.clients = [] { return FolderClients(); };
+    }
+
+    void ExpectInTheCloud(const Device& which, int profile) {
+        const std::string file = ReadFile(which.SaveFile(profile));
+        EXPECT_EQ(ReadFile(Slot(profile)), file);
+        EXPECT_EQ(ReadFile(Slot(0)), DefaultSlotText(which.TimesSavedOnDisk(), file));
+    }
+
+    Device tablet;
+};
+
+TEST_F(Turns, EachGoesOnFromWhatTheOtherPlayedUpToItsClose) {
+    int jackpots = 0;
+    for (Device* const which : {&device, &tablet, &device, &tablet, &device}) {
+        which->Start();
+        which->Switch(3);
+        EXPECT_EQ(globalControl->jackpots, jackpots);
+        // Closed in the middle of a run, whose focus loss saves, or in a menu just after a save.
+        if (jackpots % 2 == 0) {
+            PlayARun(*which, 3, ++jackpots);
+        } else {
+            globalControl->jackpots = ++jackpots;
+            globalControl->SaveData();
+        }
+        (*which)->Close();
+        which->Stop();
+    }
+    for (Device* const which : {&device, &tablet}) {
+        which->Start();
+        EXPECT_EQ(JackpotsIn(which->SaveFile(3)), jackpots);
+        which->Stop();
+    }
+}
+
+class TurnsWithTheCloudAway : public Turns, public testing::WithParamInterface<bool> {};
+
+TEST_P(TurnsWithTheCloudAway, WhatIsPlayedMeanwhileReachesItAtTheNextStart) {
+    device.Start();
+    device.Play(3, 1);
+    device.Stop();
+    tablet.Start();
+    ASSERT_EQ(JackpotsIn(tablet.SaveFile(3)), 1);
+    tablet.Stop();
+
+    if (GetParam()) {
+        Arrange(trouble.calls, 1000, Trouble::kNever);
+    } else {
+        WithoutTheService(device);
+    }
+    device.Start();
+    PlayARun(device, 3, 5);
+    device->Close();
+    device.Stop();
+
+    trouble = {};
+    Connect(device);
+    device.Start();
+    device.Settle();
+    ExpectInTheCloud(device, 3);
+    device.Stop();
+    tablet.Start();
+    EXPECT_EQ(JackpotsIn(tablet.SaveFile(3)), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Away, TurnsWithTheCloudAway, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "NeverAnswering" : "NotInstalled";
+                         });
+
+// A phone ends the game in the background without a word, and a crash does the same.
+TEST_F(Turns, ASaveJustBeforeAKillReachesTheCloudAtTheNextStart) {
+    for (const bool focusLost : {false, true}) {
+        SCOPED_TRACE(focusLost ? "killed in the background" : "killed after a save");
+        const int jackpots = focusLost ? 8 : 6;
+        device.Start();
+        if (focusLost) {
+            PlayARun(device, 4, jackpots);
+            const int started = log.Count("zmo- GooglepLay saveToCloud: 4");
+            device->SetFocus(false);
+            EXPECT_EQ(log.Count("zmo- GooglepLay saveToCloud: 4"), started + 1) << "the upload starts at once";
+        } else {
+            device.Switch(4);
+            globalControl->jackpots = jackpots;
+            globalControl->SaveData();
+        }
+        device.Stop();
+
+        device.Start();
+        device.Settle();
+        ExpectInTheCloud(device, 4);
+        device.Stop();
+        tablet.Start();
+        EXPECT_EQ(JackpotsIn(tablet.SaveFile(4)), jackpots);
+        tablet.Stop();
+    }
+}
+
+TEST_F(Turns, AClosedGameThatTheCloudNeverAnswersEndsWithinTheLimit) {
+    device.Start();
+    Arrange(trouble.calls, 1000, Trouble::kNever);
+    PlayARun(device, 2, 7);
+    const auto start = std::chrono::steady_clock::now();
+    device->Close();
+    const std::chrono::duration<float> waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited.count(), PlayCloudDataManager::kCloseWait + 1);
+    device.Stop();
+
+    trouble = {};
+    device.Start();
+    device.Settle();
+    ExpectInTheCloud(device, 2);
+}
+
+TEST_F(Turns, AProfileThatDoesNotReadIsTakenFromTheCloud) {
+    device.Start();
+    device.Play(1, 5);
+    device.Play(2, 6);
+    device.Stop();
+    tablet.Start();
+    tablet.Stop();
+    // The tablet starts with profile 2, and has played profile 1 too.
+    for (const int profile : {1, 2}) WriteFile(tablet.SaveFile(profile), "damaged");
+
+    tablet.Start();
+    EXPECT_EQ(globalControl->GetProfile(), 2);
+    EXPECT_EQ(globalControl->jackpots, 6);
+    EXPECT_EQ(JackpotsIn(tablet.SaveFile(1)), 5);
+    tablet.Play(1, 7);
+    tablet.Stop();
+    EXPECT_EQ(ReadFile(tablet.SaveFile("save1.xml.unreadable1")), "damaged");
+    EXPECT_EQ(ReadFile(tablet.SaveFile("save2.xml.unreadable1")), "damaged");
+
+    device.Start();
+    EXPECT_EQ(JackpotsIn(device.SaveFile(1)), 7);
+    EXPECT_EQ(JackpotsIn(device.SaveFile(2)), 6);
+}
+
+TEST_F(Cloud, AProfileThatDoesNotReadStartsBlankWhenItsSlotIsNeverAnswered) {
+    FillCloud();
+    SetPointer(1, 120);
+    WriteFile(device.SaveFile(1), "damaged");
+    Arrange(ReadOf(1), 1, Trouble::kNever);
+    device.Start();
+    EXPECT_TRUE(playCloudDataManager->abortCloud);
+    EXPECT_EQ(globalControl->GetProfile(), 1);
+    EXPECT_EQ(globalControl->storyLevel, 0);
+    EXPECT_EQ(ReadFile(device.SaveFile("save1.xml.unreadable1")), "damaged");
+    EXPECT_EQ(JackpotsIn(Slot(1)), 101);
+}
+
+TEST_F(Turns, APointerFileThatDoesNotReadLetsTheCloudReplaceOnlyWhatTheCloudHasSeen) {
+    device.Start();
+    device.Play(1, 1);
+    device.Play(2, 2);
+    device.Stop();
+    tablet.Start();
+    tablet.Stop();
+
+    // The tablet plays profile 2 away from the cloud, the phone profile 1 in it.
+    WithoutTheService(tablet);
+    tablet.Start();
+    tablet.Play(2, 12);
+    tablet.Stop();
+    device.Start();
+    device.Play(1, 11);
+    device.Stop();
+    WriteFile(tablet.SaveFile("defaultSave.xml"), "damaged");
+
+    Connect(tablet);
+    tablet.Start();
+    tablet.Settle();
+    EXPECT_EQ(JackpotsIn(tablet.SaveFile(1)), 11);
+    EXPECT_EQ(JackpotsIn(tablet.SaveFile(2)), 12);
+    EXPECT_EQ(JackpotsIn(tablet.SaveFile("save2.xml.old1")), 2) << "the cloud's copy is kept beside it";
+    EXPECT_EQ(JackpotsIn(Slot(2)), 12);
+    tablet.Stop();
+
+    device.Start();
+    EXPECT_EQ(JackpotsIn(device.SaveFile(1)), 11);
+    EXPECT_EQ(JackpotsIn(device.SaveFile(2)), 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Failing, TwoDevices, testing::Values(0.0f));
