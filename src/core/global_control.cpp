@@ -11,6 +11,7 @@
 #include "shell/console_controller.h"
 #include "shell/global_audio.h"
 #include "shell/pause_controller.h"
+#include "shell/prize_machine_link.h"
 #include "shell/scene_change_controller.h"
 #include "shell/screen_resolution_controller.h"
 
@@ -175,6 +176,12 @@ void GlobalControl::DataChecks() {
 
 void GlobalControl::SaveData() {
     if (initialDataLoaded && saveLoadManager->Save(profile)) savingIconsController->ShowAndHideSaving();
+}
+
+Progress GlobalControl::ToSave() const {
+    Progress kept = *this;
+    if (prizeMachineLink && prizeMachineLink->SlotsProgressSpent()) kept.slotsProgress = 0;
+    return kept;
 }
 
 void GlobalControl::ResetData() {

@@ -110,6 +110,8 @@ class GlobalControl : public Component, public Progress, public BuildFlags {
     void LoadData();
     // The one save point. Does nothing before the start-up load.
     void SaveData();
+    // The profile as a save holds it: with what the prize machine has settled and not yet shown.
+    Progress ToSave() const;
     // Makes the current profile a fresh one. Call LoadData right after it.
     void ResetData();
     void DataChecks();

@@ -87,7 +87,7 @@ bool SaveLoadManager::Save(int saveFile) {
     if (deletingAll) return false;
     const bool counted = UpdateTimesSaved();
     const SaveDataV2 data =
-        MakeRecord(*globalControl, globalControl->GetProfile(), globalControl->gameLevel.GetActualLevel());
+        MakeRecord(globalControl->ToSave(), globalControl->GetProfile(), globalControl->gameLevel.GetActualLevel());
     // Kept before the file is written, so that whichever file a crash leaves finds its own count.
     const OwedPrizes owed{globalControl->remainingPrizes, Fingerprint(data)};
     KeepOwedPrizes(pref::kOwedPrizesWriting, saveFile, owed);

@@ -58,6 +58,7 @@ void PCK_SlotsProgressController::AddProgress(bool golden) {
 
 void PCK_SlotsProgressController::ResetProgress() {
     globalControl->slotsProgress = 0;
+    spent = false;
     UpdateSlotsProgressAdjusted();
     higherColorChangeTimer = 0;
     higherColorChangeTimerRising = true;

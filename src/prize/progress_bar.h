@@ -11,6 +11,9 @@ class PCK_SlotsProgressController final : public Component {
   public:
     PCK_SlotsProgressController();
 
+    // By a roll that the reels have stopped on, or a jackpot. The bar is emptied when its end is shown.
+    bool spent = false;
+
     void AddProgress(bool golden);
     void ResetProgress();
     // Takes the height to move to from the stored progress.
