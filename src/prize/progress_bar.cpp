@@ -56,6 +56,10 @@ void PCK_SlotsProgressController::AddProgress(bool golden) {
     UpdateSlotsProgressAdjusted();
 }
 
+void PCK_SlotsProgressController::OnDestroy() {
+    if (spent) globalControl->slotsProgress = 0;
+}
+
 void PCK_SlotsProgressController::ResetProgress() {
     globalControl->slotsProgress = 0;
     spent = false;

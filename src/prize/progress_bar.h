@@ -27,6 +27,8 @@ class PCK_SlotsProgressController final : public Component {
     void Awake() override;
     void Start() override { Initialize(); }
     void Update() override { UpdateProgress(); }
+    // A visit left before the machine has shown a roll's end leaves the bar that the roll used up empty.
+    void OnDestroy() override;
 
   private:
     Color NextColor();

@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/global_control.h"
@@ -21,6 +23,9 @@ namespace zomilo {
 namespace {
 
 enum class Cut { closed, left };
+
+std::string Name(Cut cut) { return cut == Cut::closed ? "Closed" : "Left"; }
+void PrintTo(Cut cut, std::ostream* out) { *out << Name(cut); }
 
 // What the profile holds of the machine.
 struct Profile {
@@ -63,21 +68,27 @@ class CutShort : public testing::Test {
         before = Profile::Now();
     }
 
-    // Then the next visit, with no marbles, up to its end.
-    void CutAndVisitAgain(Cut cut) {
-        if (cut == Cut::closed) {
-            session->Close();
-            session.reset();
-            session = std::make_unique<Session>(Session::Options{.game = {.seed = seed}, .data = folder->Path()});
-            ASSERT_TRUE(session->Boot());
-        } else {
-            pauseController->Exit();
-            ASSERT_TRUE(session->Until("MMU"));
-        }
+    // Left, the machine runs on behind the curtain for a moment.
+    void CutOff(Cut cut) {
+        if (cut == Cut::left) return pauseController->Exit();
+        session->Close();
+        session.reset();
+        session = std::make_unique<Session>(Session::Options{.game = {.seed = seed}, .data = folder->Path()});
+        ASSERT_TRUE(session->Boot());
+    }
+
+    // The next visit, with no marbles, up to its end.
+    void VisitAgain() {
+        ASSERT_TRUE(session->Until("MMU"));
         globalControl->marbles = 0;
         ASSERT_TRUE(VisitMachine(*session));
         ASSERT_TRUE(session->WaitFor([] { return !sceneChangeController->loadingScene.empty(); }));
         EXPECT_EQ(session->Errors(), 0);
+    }
+
+    void CutAndVisitAgain(Cut cut) {
+        ASSERT_NO_FATAL_FAILURE(CutOff(cut));
+        ASSERT_NO_FATAL_FAILURE(VisitAgain());
     }
 
     // A jackpot of that many, and the golden light that it came with, are over.
@@ -123,7 +134,7 @@ TEST_P(CutDispense, AtAnyMomentEndsTheJackpotAsPlayingItOutDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, CutDispense, testing::Values(Cut::closed, Cut::left),
-                         [](const auto& info) { return info.param == Cut::closed ? "Closed" : "Left"; });
+                         [](const auto& info) { return Name(info.param); });
 
 struct Roll {
     const char* name;
@@ -132,13 +143,33 @@ struct Roll {
     bool won;
 };
 
+const Roll kRolls[] = {{"DrawnWon", {}, true},
+                       {"DrawnLost", {}, false},
+                       {"BattleWon", {2, 5, 2, ResultKind::fight}, true},
+                       {"BattleLost", {2, 5, 2, ResultKind::fight}, false}};
+
 void PrintTo(const Roll& roll, std::ostream* out) { *out << roll.name; }
 
-class CutRoll : public CutShort, public testing::WithParamInterface<Roll> {};
+// What a roll has come to so far.
+struct Outcome {
+    // The reels have stopped on the result, or are stopping.
+    bool stopped = false;
+    // Those of a jackpot that is settled.
+    int prizes = 0;
+
+    static Outcome Now() {
+        const PCK_SlotsController& slots = *PCK_slotsController;
+        // A battle is still to be fought.
+        const bool settled = slots.finishingRotation && slots.resultKind != ResultKind::fight;
+        return {slots.finishingRotation, settled && slots.resultKind == ResultKind::jackpot ? slots.resultLeft : 0};
+    }
+};
+
+class CutRoll : public CutShort, public testing::WithParamInterface<std::tuple<Roll, Cut>> {};
 
 // Won or lost where the reels stop, or in the battle that follows them.
-TEST_P(CutRoll, ClosedAtAnyMomentAfterItsOutcomeIsSettledKeepsIt) {
-    const Roll& roll = GetParam();
+TEST_P(CutRoll, AtAnyMomentKeepsWhatItCameTo) {
+    const auto& [roll, cut] = GetParam();
     const auto start = [&] {
         Open(10);
         if (roll.given.resultKind == ResultKind::nothing) {
@@ -162,29 +193,27 @@ TEST_P(CutRoll, ClosedAtAnyMomentAfterItsOutcomeIsSettledKeepsIt) {
         SCOPED_TRACE(moment);
         ASSERT_NO_FATAL_FAILURE(start());
         session->Step(moment);
-        const PCK_SlotsController& slots = *PCK_slotsController;
-        // Until then the reels spin, or the battle is still to be fought.
-        const bool stopping = slots.finishingRotation;
-        const bool settled = stopping && slots.resultKind != ResultKind::fight;
-        const int prizes = settled && slots.resultKind == ResultKind::jackpot ? slots.resultLeft : 0;
-        ASSERT_NO_FATAL_FAILURE(CutAndVisitAgain(Cut::closed));
-        if (prizes > 0) {
-            ExpectJackpotEnded(prizes);
+        Outcome outcome = Outcome::Now();
+        ASSERT_NO_FATAL_FAILURE(CutOff(cut));
+        for (; PCK_slotsController; session->Step()) outcome = Outcome::Now();
+        ASSERT_NO_FATAL_FAILURE(VisitAgain());
+        if (outcome.prizes > 0) {
+            ExpectJackpotEnded(outcome.prizes);
         } else {
             const Profile after = Profile::Now();
             EXPECT_EQ(after.jackpots, before.jackpots);
             EXPECT_EQ(after.unpaid, before.unpaid);
             EXPECT_TRUE(after.goldenLight);
-            EXPECT_EQ(after.bar, stopping ? 0 : 1);
+            EXPECT_EQ(after.bar, outcome.stopped ? 0 : 1);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rolls, CutRoll,
-                         testing::Values(Roll{"DrawnWon", {}, true}, Roll{"DrawnLost", {}, false},
-                                         Roll{"BattleWon", {2, 5, 2, ResultKind::fight}, true},
-                                         Roll{"BattleLost", {2, 5, 2, ResultKind::fight}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::Combine(testing::ValuesIn(kRolls), testing::Values(Cut::closed, Cut::left)),
+                         [](const auto& info) {
+                             return std::get<Roll>(info.param).name + Name(std::get<Cut>(info.param));
+                         });
 
 class CutFilm : public CutShort, public testing::WithParamInterface<Screening::Branch> {};
 
