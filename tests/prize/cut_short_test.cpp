@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Rolls, CutRoll,
 
 class CutFilm : public CutShort, public testing::WithParamInterface<Screening::Branch> {};
 
-// Its outcome was settled before it began. Each game is one seed's, as in the game played out.
+// Its outcome was settled before it began. Each game below is the one played out first, up to where it is cut.
 TEST_P(CutFilm, ClosedAtAnyMomentKeepsItsOutcome) {
     const auto start = [this] {
         session.reset();
