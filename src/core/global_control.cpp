@@ -12,6 +12,7 @@
 #include "shell/console_controller.h"
 #include "shell/global_audio.h"
 #include "shell/pause_controller.h"
+#include "shell/prize_machine_link.h"
 #include "shell/scene_change_controller.h"
 #include "shell/screen_resolution_controller.h"
 
@@ -212,6 +213,7 @@ void GlobalControl::ShowSaved(bool saved) {
 
 Progress GlobalControl::SavedProgress() const {
     Progress saved = *this;
+    if (prizeMachineLink && prizeMachineLink->SlotsProgressSpent()) saved.slotsProgress = 0;
     if (mode != Mode::survival || (minigamesController->playing && !pauseController->exiting)) return saved;
     // The board records the score when it opens, and moves the marbles half a second later.
     const int score = std::min(alternateMarbles, kMaxMarbles);

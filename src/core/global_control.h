@@ -112,8 +112,8 @@ class GlobalControl : public Component, public Progress, public BuildFlags {
     void SaveData();
     // Makes the current profile a fresh one. Call LoadData right after it.
     void ResetData();
-    // What a save keeps: the progress, with the end of a survival run that its menu has yet to record. A run still in
-    // play keeps its marbles to itself.
+    // What a save keeps: the progress, with what the prize machine has settled and not yet shown, and with the end of a
+    // survival run that its menu has yet to record. A run still in play keeps its marbles to itself.
     Progress SavedProgress() const;
     void DataChecks();
 

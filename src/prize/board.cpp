@@ -139,6 +139,17 @@ bool PCK_BoardCreator::CheckValidityOfHoleStoredPosition() const {
 
 void PCK_BoardCreator::MoveHoleTo(float x, float y) { PCK_holeController->object().SetLocalPosition({x, y}); }
 
+void PCK_BoardCreator::ChooseNextHole() {
+    if (globalControl->storyLevel <= 0) return;
+    const BoardDesign& design = GetBoardDesign(globalControl->pachinkoDesign);
+    const Vec2 at = PCK_holeController->object().LocalPosition();
+    Vec2 next = at;
+    do {
+        next = design.RandomHole();
+    } while (!design.holeRows.empty() && next == at);
+    globalControl->pachinkoHole = {next.x, next.y};
+}
+
 void PCK_BoardCreator::DelayedReappearance() { PCK_holeController->animator.SetBool("change_out", false); }
 
 void PCK_BoardCreator::PlayChangeBoardSound() { globalAudio->Play(changeBoardSound, 0.5f, 1, 0); }

@@ -34,6 +34,8 @@ class PCK_BoardCreator final : public Component {
     void CreateHole(bool placeAtRandom);
     bool CheckValidityOfHoleStoredPosition() const;
     void MoveHoleTo(float x, float y);
+    // Another place for the hole, kept in the game state until the hole moves there.
+    void ChooseNextHole();
     void DelayedReappearance();
     void PlayChangeBoardSound();
 

@@ -86,7 +86,7 @@ void PCK_UnlocksController::NextPrize() {
     gacha_.Number().Lower(remainingPrizes);
     prize_ = ChoosePrize(state, state.rank);
     // Paid from this moment, before anything can save. A track's piece is paid when its display reaches it.
-    if (prize_.kind != PrizeKind::track) --state.remainingPrizes;
+    if (prize_.kind != PrizeKind::track) Pay();
     switch (prize_.kind) {
         case PrizeKind::minigame: jigsaw_.Set(pieces_.sprites[prize_.minigame], prize_.owned); break;
         case PrizeKind::track: ShowTrackPiece(); break;
@@ -107,6 +107,10 @@ void PCK_UnlocksController::NextPrize() {
     gacha_.animator.SetBool("repeated", prize_.kind == PrizeKind::skin && prize_.owned > 0);
     gacha_.animator.SetInteger("kind", int(prize_.kind));
     gacha_.animator.SetTrigger("start");
+}
+
+void PCK_UnlocksController::Pay() {
+    if (--globalControl->remainingPrizes == 0) PCK_controller->JackpotPaid();
 }
 
 void PCK_UnlocksController::PrizeEnded() {
@@ -142,7 +146,7 @@ void PCK_UnlocksController::ShowTrackPiece() {
 void PCK_UnlocksController::UpdateCollectionTracks() {
     const int track = prize_.index;
     record_.Unlock(prize_.owned);
-    --globalControl->remainingPrizes;
+    Pay();
     if (++globalControl->trackPieces[size_t(track)] < kPiecesPerTrack) return;
     globalControl->UnlockTrack(track);
     Invoke(kPreviewDelay, [this, track] { PlayUnlockedTrack(track); });

@@ -45,6 +45,8 @@ class PCK_UnlocksController final : public Component, public PrizeChoice {
   private:
     Animator& AddBoardAnimator(Object& board);
     Animator::State Ending(Animator::State display);
+    // One prize fewer is owed.
+    void Pay();
     void ShowTrackPiece();
     void AwardSkin();
     void PlayCopySound();

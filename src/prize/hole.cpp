@@ -134,6 +134,11 @@ void PCK_HoleController::ChangePosition() {
 void PCK_HoleController::CallPlaceHoleRandom() {
     if (globalControl->storyLevel <= 0) return;
     const Vec2 before = object().LocalPosition();
+    // The game state has moved it already, with the last prize of a jackpot.
+    if (Vec2{globalControl->pachinkoHole[0], globalControl->pachinkoHole[1]} != before) {
+        PCK_boardCreator->PlaceHole(false);
+        return;
+    }
     // A design that is not known has one place only.
     const bool canMove = !GetBoardDesign(globalControl->pachinkoDesign).holeRows.empty();
     do {

@@ -56,8 +56,13 @@ void PCK_SlotsProgressController::AddProgress(bool golden) {
     UpdateSlotsProgressAdjusted();
 }
 
+void PCK_SlotsProgressController::OnDestroy() {
+    if (spent) globalControl->slotsProgress = 0;
+}
+
 void PCK_SlotsProgressController::ResetProgress() {
     globalControl->slotsProgress = 0;
+    spent = false;
     UpdateSlotsProgressAdjusted();
     higherColorChangeTimer = 0;
     higherColorChangeTimerRising = true;

@@ -11,6 +11,9 @@ class PCK_SlotsProgressController final : public Component {
   public:
     PCK_SlotsProgressController();
 
+    // By a roll that the reels have stopped on, or a jackpot. The bar is emptied when its end is shown.
+    bool spent = false;
+
     void AddProgress(bool golden);
     void ResetProgress();
     // Takes the height to move to from the stored progress.
@@ -24,6 +27,8 @@ class PCK_SlotsProgressController final : public Component {
     void Awake() override;
     void Start() override { Initialize(); }
     void Update() override { UpdateProgress(); }
+    // A visit left before the machine has shown a roll's end leaves the bar that the roll used up empty.
+    void OnDestroy() override;
 
   private:
     Color NextColor();

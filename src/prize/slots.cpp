@@ -113,7 +113,11 @@ void PCK_SlotsController::FinishRotation() {
     ShowResult();
 }
 
+// The reels stop on the result: whatever becomes of the visit from here, the roll has spent the bar, and a jackpot is
+// won.
 void PCK_SlotsController::ShowResult() {
+    PCK_slotsProgressController->spent = true;
+    if (resultKind == ResultKind::jackpot) WinJackpot();
     finishingRotation = true;
     rolling = true;
     animator.SetTrigger(resultKind != ResultKind::nothing ? "reachRoll" : rollQueue > 0 ? "fastRoll" : "normalRoll");
@@ -162,18 +166,30 @@ void PCK_SlotsController::StartFight() {
     // The reel is empty while its numbers are in the ring, or it would show three of a kind.
     middle.strip.SetActive(false);
     SetFinalNumberFight();
-    animator.SetBool("win", SettleFight(*this, globalControl->rank));
+    const bool won = SettleFight(*this, globalControl->rank);
+    if (won) WinJackpot();
+    animator.SetBool("win", won);
     animator.SetTrigger(film ? "preCinematicFight" : "fight");
 }
 
-void PCK_SlotsController::ManageJackpot() {
+// The prizes are the profile's and owed from here, though the player sees the jackpot only when the reels or the fight
+// come to it. The first one's achievement is reported then.
+void PCK_SlotsController::WinJackpot() {
+    if (std::exchange(jackpotWon_, true)) return;
     GlobalControl& state = *globalControl;
     if (state.jackpots == 0) {
         PCK_unlocksController->firstJackpot = true;
         state._111 = true;
-        state.UnlockAchievements();
+        firstJackpot_ = true;
     }
     state.jackpots += resultLeft;
+    state.remainingPrizes = resultLeft;
+}
+
+void PCK_SlotsController::ManageJackpot() {
+    WinJackpot();
+    jackpotWon_ = false;
+    if (std::exchange(firstJackpot_, false)) globalControl->UnlockAchievements();
     confetti.Throw();
     animator.SetTrigger("jackpot");
     PlayJackpotSound();

@@ -61,6 +61,8 @@ class PCK_SlotsController final : public Component, public SlotResult {
     void SetCinematics();
     // At the end of a roll, and again at the end of the fight that it may have led to.
     void RollFinished();
+    // Where a jackpot's outcome is settled: where the reels stop on it, or where a fight is won. Once a roll.
+    void WinJackpot();
     void ManageJackpot();
     // Moves the hole on and starts the rank afresh, unless another roll is waiting.
     void ManageHole();
@@ -104,6 +106,9 @@ class PCK_SlotsController final : public Component, public SlotResult {
 
     prize::Confetti& confetti;
     bool inSuspense_ = false;
+    // The jackpot of this roll has been won, and the profile's first with it.
+    bool jackpotWon_ = false;
+    bool firstJackpot_ = false;
 };
 
 inline Ref<PCK_SlotsController> PCK_slotsController;

@@ -1,6 +1,7 @@
 #include "prize/visit.h"
 
 #include "core/global_control.h"
+#include "prize/board.h"
 #include "prize/cinematics.h"
 #include "prize/counter.h"
 #include "prize/dispenser.h"
@@ -44,6 +45,8 @@ void PCK_Controller::Awake() {
 int PCK_Controller::MarblesRemaining() const { return PCK_inputController->marblesRemaining; }
 
 bool PCK_Controller::LaunchersTakeInput() const { return PCK_inputController->inputActive; }
+
+bool PCK_Controller::SlotsProgressSpent() const { return PCK_slotsProgressController->spent; }
 
 void PCK_Controller::Start() {
     globalInput->gameInputActive = true;
@@ -155,9 +158,17 @@ void PCK_Controller::ResumeUnlocks() {
 
 void PCK_Controller::HoldPlayForPrizes() {
     managingJackpot = true;
+    PCK_slotsProgressController->spent = true;
     PCK_inputController->inputActive = false;
     PCK_inputController->CancelShoots();
     pauseController->inPCK = false;
+}
+
+// A visit left or closed before the board is back ends the jackpot all the same. The board is away, so that nothing of
+// it shows until EndJackpot. The bar is empty in any save already.
+void PCK_Controller::JackpotPaid() {
+    globalControl->goldenIndicator = false;
+    if (PCK_slotsController->rollQueue <= 0) PCK_boardCreator->ChooseNextHole();
 }
 
 void PCK_Controller::EndJackpot() {

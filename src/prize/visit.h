@@ -37,6 +37,9 @@ class PCK_Controller final : public PrizeMachineLink {
     void LoadUnlocks();
     // Dispenses what an interrupted visit left owing.
     void ResumeUnlocks();
+    // With the last prize paid: what the jackpot's end leaves in the game state.
+    void JackpotPaid();
+    // With the board back: the machine returns to play.
     void EndJackpot();
     // While it holds, no roll starts and the visit does not end.
     bool PrizesPending() const;
@@ -49,6 +52,7 @@ class PCK_Controller final : public PrizeMachineLink {
 
     int MarblesRemaining() const override;
     bool ManagingJackpot() const override { return managingJackpot; }
+    bool SlotsProgressSpent() const override;
     bool LaunchersTakeInput() const override;
 
     void Awake() override;

@@ -48,7 +48,7 @@ void SettleRun() {
     if (prizeMachineLink) {
         game.marbles = prizeMachineLink->MarblesRemaining();
         game.changeMMUselectionTo = MMUWheelController::kPlay;
-        if (prizeMachineLink->ManagingJackpot()) game.slotsProgress = 0;
+        if (prizeMachineLink->ManagingJackpot() || prizeMachineLink->SlotsProgressSpent()) game.slotsProgress = 0;
     }
     if (game.mode == Mode::endless) {
         game.marbles = std::min(game.marbles, kMaxMarbles);

@@ -11,6 +11,9 @@ class PrizeMachineLink : public Component {
     // The marbles that have not been shot yet. Leaving through the pause menu makes them the stock.
     virtual int MarblesRemaining() const = 0;
     virtual bool ManagingJackpot() const = 0;
+    // A roll or a jackpot whose end has not been shown yet has used the slots' bar up, though it still looks full. A
+    // save holds it empty.
+    virtual bool SlotsProgressSpent() const = 0;
     // While they do not, the on-screen buttons are greyed out.
     virtual bool LaunchersTakeInput() const = 0;
 };

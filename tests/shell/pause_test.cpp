@@ -155,6 +155,7 @@ TEST_F(Pause, LeavingAJackpotKeepsTheUnshotMarblesAndEmptiesTheBar) {
     struct Machine final : PrizeMachineLink {
         int MarblesRemaining() const override { return 17; }
         bool ManagingJackpot() const override { return true; }
+        bool SlotsProgressSpent() const override { return false; }
         bool LaunchersTakeInput() const override { return false; }
     };
     Boot();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/global_control.h"
+#include "playtest/machine.h"
 #include "playtest/temporary_folder.h"
 #include "prize/visit.h"
 #include "runs/minigames_controller.h"
@@ -48,6 +49,7 @@ class Films : public testing::TestWithParam<Screening> {
         folder.emplace();
         session = StartFilm(GetParam(), {.data = folder->Path()});
         before = *globalControl;
+        winningsBefore = Winnings();
         EXPECT_TRUE(FindAllWithTag(Tag::marble).empty());
     }
 
@@ -63,8 +65,10 @@ class Films : public testing::TestWithParam<Screening> {
         EXPECT_TRUE(session->WaitFor([] { return !FindAllWithTag(Tag::marble).empty(); }, 5));
         const bool won = GetParam().branch == Screening::won;
         EXPECT_EQ(session->WaitFor([] { return PCK_controller->managingJackpot; }, 4), won);
-        EXPECT_EQ(globalControl->jackpots - before.jackpots, won ? kFightNumber : 0);
         EXPECT_TRUE(session->WaitFor([] { return !PCK_controller->managingJackpot; }));
+        // The jackpot was counted when the fight was settled, before the film, and is paid after it.
+        EXPECT_EQ(globalControl->jackpots, before.jackpots);
+        EXPECT_EQ(Winnings() - winningsBefore, won ? kFightNumber : 0);
         EXPECT_EQ(globalControl->remainingPrizes, 0);
     }
 
@@ -88,6 +92,7 @@ class Films : public testing::TestWithParam<Screening> {
     std::optional<TemporaryFolder> folder;
     std::unique_ptr<Session> session;
     Progress before;
+    int winningsBefore = 0;
 };
 
 TEST_P(Films, PlayedThroughItHandsBack) {
