@@ -15,7 +15,7 @@ namespace zomilo {
 // Owns the save files: the nine profiles and the pointer file. Every operation is complete when it returns.
 //
 // A write replaces its file whole or not at all, and returns whether it did. A file that cannot be read is set aside
-// under another name before its own is written again.
+// under another name before its own is written again, and a copy of a profile that the load repaired is kept.
 //
 // A store build saves on the device while the store's client is not there. When it starts with the client up and finds
 // such saves, the set with the higher save counter becomes the remote one and the other is kept under "old" names.
@@ -62,6 +62,9 @@ class SaveLoad : public Component {
     RemoteSaves remote_;
     // The files whose last load gave nothing. One that seemed to be missing may only have been out of reach.
     std::set<std::string> notLoaded_;
+    // The profiles whose last load repaired something: what the game writes of them differs from the file. Each is kept
+    // beside itself as it was before it is written again.
+    std::set<std::string> repaired_;
     // The device's saves are newer than the remote ones and could not replace them: until the next start they are
     // played where they are.
     bool playOnDevice_ = false;
