@@ -24,9 +24,15 @@ std::string RunBounded(const std::function<void()>& play) {
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
+        // Only what fails here counts, not what failed before the fork.
+        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        const int before = result.total_part_count();
         play();
+        bool failed = false;
+        for (int part = before; part < result.total_part_count(); ++part)
+            failed |= result.GetTestPartResult(part).failed();
         std::fflush(stdout);
-        _exit(testing::Test::HasFailure() ? 1 : 0);
+        _exit(failed ? 1 : 0);
     }
     const auto deadline = std::chrono::steady_clock::now() + kHangLimit;
     int status = 0;
