@@ -74,12 +74,13 @@ std::string ToXml(const Document& document) {
     for (const Document::Element& element : document.elements) {
         const pugi::xml_node child = root.append_child(element.name.c_str());
         // What a damaged file held and XML cannot is left out, so that the document stays well-formed.
-        const std::string text = XmlCharacters(element.text);
+        const std::string text = EscapedXmlText(XmlCharacters(element.text));
         if (!text.empty()) child.text() = text.c_str();
     }
 
+    // The texts are escaped already, and the attributes hold nothing to escape.
     std::ostringstream text;
-    xml.save(text, kIndent, pugi::format_default, pugi::encoding_utf8);
+    xml.save(text, kIndent, pugi::format_default | pugi::format_no_escapes, pugi::encoding_utf8);
     return text.str();
 }
 
@@ -92,7 +93,9 @@ Parsed<Document> FromXml(std::string_view text) {
     const pugi::xml_node root = xml.document_element();
     Document document{root.name(), {}};
     for (const pugi::xml_node child : root.children()) {
-        if (child.type() == pugi::node_element) document.elements.push_back({child.name(), child.text().get()});
+        if (child.type() == pugi::node_element) {
+            document.elements.push_back({child.name(), XmlCharacters(child.text().get())});
+        }
     }
     return Parsed<Document>::Success(std::move(document));
 }
@@ -103,7 +106,8 @@ std::string ToBinary(const Document& document) {
     AppendCount(bytes, document.elements.size());
     for (const Document::Element& element : document.elements) {
         AppendText(bytes, element.name);
-        AppendText(bytes, element.text);
+        // Of the texts, as in XML, only valid UTF-8 and the characters of XML.
+        AppendText(bytes, XmlCharacters(element.text));
     }
     return bytes;
 }
@@ -115,7 +119,7 @@ Parsed<Document> FromBinary(std::string_view bytes) {
     Document document{reader.TakeText(), {}};
     for (std::size_t left = reader.TakeCount(); left > 0 && !reader.RanOut(); --left) {
         std::string name = reader.TakeText();
-        document.elements.push_back({std::move(name), reader.TakeText()});
+        document.elements.push_back({std::move(name), XmlCharacters(reader.TakeText())});
     }
     if (reader.RanOut() || !reader.AtEnd()) return Parsed<Document>::Failure("The record has the wrong length");
     return Parsed<Document>::Success(std::move(document));

@@ -29,8 +29,10 @@ struct Document {
     std::vector<Element> elements;
 };
 
-// The form of the files on the device and of the cloud slots. The names must be XML names, as the records' are; of the
-// texts, whatever XML 1.0 cannot hold is left out.
+// Both forms hold the texts to the byte, but of them only what XML 1.0 can hold: the rest is left out when a document
+// is written and when one is read, so that what was left out on the way in changes nothing on the way out.
+
+// The form of the files on the device and of the cloud slots. The names must be XML names, as the records' are.
 std::string ToXml(const Document& document);
 Parsed<Document> FromXml(std::string_view text);
 

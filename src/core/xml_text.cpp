@@ -1,6 +1,8 @@
 #include "core/xml_text.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace zomilo {
 namespace {
@@ -48,7 +50,30 @@ bool IsXmlChar(char32_t code) {
            (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
 }
 
+// XML's S, the white space of layout.
+bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
 }  // namespace
+
+std::string EscapedXmlText(std::string_view text) {
+    const bool allSpace = std::ranges::all_of(text, IsXmlSpace);
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        if (c == '&') {
+            escaped += "&amp;";
+        } else if (c == '<') {
+            escaped += "&lt;";
+        } else if (c == '>') {
+            escaped += "&gt;";
+        } else if (c == '\r' || (allSpace && IsXmlSpace(c))) {
+            escaped += "&#" + std::to_string(int(c)) + ";";
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
 
 std::string XmlCharacters(std::string_view text) {
     std::string kept;

@@ -50,7 +50,7 @@ void ApplyButtons() {
 }  // namespace
 
 void PlayerPrefsLoader::Start() {
-    if (Preferences::Get().GetInt(pref::kInitialized) == 0) InitialPrefs();
+    InitialPrefs();
     Invoke(kApplyDelay, &PlayerPrefsLoader::ApplyPrefs);
 }
 
@@ -68,7 +68,10 @@ void PlayerPrefsLoader::InitialPrefs() {
         {pref::kResolutionY, monitor.height},
         {pref::kButtons, 1},
     };
-    for (const auto& [key, value] : defaults) Preferences::Get().SetInt(key, value);
+    // All of them on the first run, and after that only those whose lines a damaged store has lost.
+    for (const auto& [key, value] : defaults) {
+        if (!Preferences::Get().HasKey(key)) Preferences::Get().SetInt(key, value);
+    }
 }
 
 void PlayerPrefsLoader::ApplyPrefs() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_level.h"
 #include "core/value_text.h"
 
 namespace zomilo {
@@ -144,6 +145,16 @@ Progress CheckDataIntegrity(const SaveDataV2& data) {
     ReadMinigames(data, progress);
     ReadTracks(data, progress);
     return progress;
+}
+
+SaveDataV2 RecordAsLoaded(const SaveDataV2& data, int profile) {
+    SaveDataV2 loaded = MakeRecord(CheckDataIntegrity(data), profile, std::clamp(data.gameLevel, 0, kMaxLevel));
+    const auto codes = [](const std::string& text) { return Split(text, ","); };
+    if (data.unlockedMinigames &&
+        std::ranges::is_permutation(codes(*data.unlockedMinigames), codes(*loaded.unlockedMinigames))) {
+        loaded.unlockedMinigames = data.unlockedMinigames;
+    }
+    return loaded;
 }
 
 }  // namespace zomilo

@@ -17,4 +17,9 @@ SaveDataV2 MakeFreshRecord(int profile);
 // value and every number is within its range, so that the game can index its tables with the result.
 Progress CheckDataIntegrity(const SaveDataV2& data);
 
+// The record that a save writes at once after `data` is loaded as profile `profile`: where it differs from `data`, the
+// load has repaired something. A load also puts the unlocked minigames in the order of the list, which repairs nothing
+// and is left out.
+SaveDataV2 RecordAsLoaded(const SaveDataV2& data, int profile);
+
 }  // namespace zomilo

@@ -30,9 +30,14 @@ std::vector<std::string> AllFiles() {
 }
 
 // No value when there is no such file. Reading comes first, because a look-up that fails also says that there is none.
-std::optional<Parsed<Document>> ReadDocument(SaveMedium& medium, const std::string& name) {
+// The bytes that were read go to `read`, if it is given.
+std::optional<Parsed<Document>> ReadDocument(SaveMedium& medium, const std::string& name, std::string* read = nullptr) {
     for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
-        if (const std::optional<std::string> bytes = medium.Read(name)) return medium.Decode(*bytes);
+        if (std::optional<std::string> bytes = medium.Read(name)) {
+            Parsed<Document> document = medium.Decode(*bytes);
+            if (read) *read = std::move(*bytes);
+            return document;
+        }
     }
     if (!medium.Exists(name)) return std::nullopt;
     return Parsed<Document>::Failure(fmt::format("Could not read {}", name));
@@ -43,6 +48,16 @@ bool SetAside(SaveMedium& medium, const std::string& name) {
     const std::string aside = medium.FreeName(name, "unreadable");
     if (!medium.Rename(name, aside)) return !medium.Exists(name);
     Log("The unreadable {} is kept as {}", name, aside);
+    return true;
+}
+
+// Keeps a copy of a file that the load repaired beside it, before the file is written again. Returns whether it did.
+bool KeepRepaired(SaveMedium& medium, const std::string& name) {
+    const std::optional<std::string> bytes = medium.Read(name);
+    if (!bytes) return !medium.Exists(name);
+    const std::string aside = medium.FreeName(name, "damaged");
+    if (!medium.Write(aside, *bytes)) return false;
+    Log("The repaired {} is kept as it was, as {}", name, aside);
     return true;
 }
 
@@ -94,7 +109,10 @@ SaveMedium& SaveLoad::Medium() {
 }
 
 bool SaveLoad::Write(SaveMedium& medium, const std::string& name, std::string_view bytes) {
-    if ((notLoaded_.contains(name) && !SetAside(medium, name)) || !medium.Write(name, bytes)) {
+    // Once kept, a repaired file is not kept again, even if this write fails.
+    if (repaired_.contains(name) && KeepRepaired(medium, name)) repaired_.erase(name);
+    if ((notLoaded_.contains(name) && !SetAside(medium, name)) || repaired_.contains(name) ||
+        !medium.Write(name, bytes)) {
         LogError("Could not write {}", name);
         return false;
     }
@@ -121,10 +139,15 @@ std::optional<SaveDataV2> SaveLoad::Load(int saveFile) {
     SaveMedium& medium = Medium();
     const std::string name = ProfileFile(saveFile);
     notLoaded_.erase(name);
-    if (const auto document = ReadDocument(medium, name)) {
+    repaired_.erase(name);
+    std::string bytes;
+    if (const auto document = ReadDocument(medium, name, &bytes)) {
         if (&medium == &remote_) Log("Loading from Steam");
         const Parsed<SaveDataV2> current = FromDocument<SaveDataV2>(*document);
-        if (current.value) return current.value;
+        if (current.value) {
+            if (medium.Encode(ToDocument(RecordAsLoaded(*current.value, saveFile))) != bytes) repaired_.insert(name);
+            return current.value;
+        }
         Log("CATCH1 {}", current.error);
 
         const Parsed<SaveData> older = FromDocument<SaveData>(*document);

@@ -16,7 +16,7 @@ namespace zomilo {
 // Owns the save files: the nine profiles and the pointer file. Every operation is complete when it returns.
 //
 // A write replaces its file whole or not at all, and returns whether it did. A file that cannot be read is set aside
-// under another name before its own is written again.
+// under another name before its own is written again, and a copy of a profile that the load repaired is kept.
 //
 // A store build saves in the store's remote storage, with a copy on the device that is played while the store's client
 // is not there; each start with the client makes the two one again (StoreSaves).
@@ -65,6 +65,9 @@ class SaveLoad : public Component {
     StoreSaves store_{local_, remote_};
     // The files whose last load gave nothing. One that seemed to be missing may only have been out of reach.
     std::set<std::string> notLoaded_;
+    // The profiles whose last load repaired something: what the game writes of them differs from the file. Each is kept
+    // beside itself as it was before it is written again.
+    std::set<std::string> repaired_;
     // The remote saves could not be made whole, and the device's are: until the next start these are played.
     bool playOnDevice_ = false;
     bool initialized = false;

@@ -45,6 +45,33 @@ TEST(SaveRecords, ABinaryRecordCutShortNeverReads) {
     for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(FromBinary(bytes.substr(0, size)).value);
 }
 
+TEST(SaveRecords, TextsReadBackToTheByteInBothForms) {
+    // A reader takes a carriage return for a line end, and may take white space alone for layout.
+    const std::string texts[] = {"\r",     "MTO,\r,SQD", "\r\n",   "\t",  " ",     "\n", " \t\r\n",
+                                 " MTO\n", "MTO\tSQD",   "&<>\"'", "]]>", "&#13;", ""};
+    Document document{"SaveDataV2", {}};
+    for (const std::string& text : texts)
+        document.elements.push_back({fmt::format("e{}", document.elements.size()), text});
+    const std::string xml = ToXml(document);
+    const std::string binary = ToBinary(document);
+    for (const Parsed<Document>& read : {FromXml(xml), FromBinary(binary)}) {
+        ASSERT_TRUE(read.value);
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            EXPECT_EQ(read.value->elements.at(i).text, texts[i]) << xml;
+        }
+    }
+    EXPECT_EQ(ToXml(*FromXml(xml).value), xml);
+
+    // What XML cannot hold is in neither form, and was never read.
+    const Document damaged{"SaveDataV2", {{"e", "MTO,\xFF,\x01,\xEF\xBF\xBE,SQD"}}};
+    const std::string kept = "MTO,,,,SQD";
+    EXPECT_EQ(FromBinary(ToBinary(damaged)).value->elements.at(0).text, kept);
+    EXPECT_EQ(FromXml(ToXml(damaged)).value->elements.at(0).text, kept);
+    std::string unchecked = ToBinary({"SaveDataV2", {{"e", "MTO,,,,SQD"}}});
+    unchecked.replace(unchecked.find(",,"), 2, ",\xFF");
+    EXPECT_EQ(FromBinary(unchecked).value->elements.at(0).text, "MTO,,,SQD");
+}
+
 TEST(SaveRecords, FloatsReadBackExactly) {
     const std::pair<float, const char*> cases[] = {
         {0.0f, "0"},

@@ -46,12 +46,47 @@ TEST(Preferences, AreWrittenWholeOrNotAtAll) {
     write(files, -40);
     write(fullDisk, 7);
     EXPECT_EQ(Preferences(files, file).GetInt("volume"), -40);
+}
 
-    const std::string whole = *files.Read(file);
-    for (const std::string& damaged : {whole.substr(0, 9), "a b\n" + whole, std::string(9, '\0')}) {
-        files.Write(file, damaged);
-        EXPECT_FALSE(Preferences(files, file).HasKey("volume")) << damaged;
+TEST(Preferences, KeepEachLineThatReadsAndTheDamagedFileOnce) {
+    FileSystem files;
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "store";
+    const auto aside = [&](int number) { return folder.Path() / fmt::format("store.damaged{}", number); };
+    const std::pair<std::string, int> stores[] = {
+        {"buttons 0\nvolume -40\n(end)\n", -40},
+        {"buttons 0\nvolume -4", 0},  // cut short in the line, which may have lost a digit
+        {"volume -40\nbutt", -40},
+        {"a b\nmusic 1e2\nvolume -40\nsounds 2147483648\nrotation\n(end)\n", -40},
+        {"volume -40 1\n(end)\n", 0},
+        {std::string(9, '\0'), 0},
+    };
+    for (const auto& [text, volume] : stores) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        ASSERT_TRUE(files.WriteAtomically(file, text));
+        const bool whole = text.ends_with("(end)\n") && text.starts_with("buttons");
+        for (int start = 0; start < 2; ++start) {
+            Preferences store(files, file);
+            EXPECT_EQ(store.GetInt("volume"), volume);
+            store.SetInt("start", start);
+            store.SaveChanges();
+        }
+        EXPECT_EQ(files.Read(aside(1)), whole ? std::nullopt : std::optional(text));
+        EXPECT_FALSE(std::filesystem::exists(aside(2)));
+        EXPECT_EQ(Preferences(files, file).GetInt("volume"), volume);
+        std::filesystem::remove(aside(1));
     }
+
+    // What cannot be read at all is moved aside whole.
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    {
+        Preferences store(files, file);
+        store.SetInt("volume", 3);
+        store.SaveChanges();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "store.unreadable1"));
+    EXPECT_EQ(Preferences(files, file).GetInt("volume"), 3);
 }
 
 TEST(AudioSource, FollowsTheFramesAndIsMixedWithItsPanAndPitch) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/value_text.h"
 #include "persistence/device.h"
 
 namespace zomilo {
@@ -96,6 +97,42 @@ TEST_F(DamagedSaves, OnTheDeviceLoadIntoAPlayableState) {
     device.Start();
     const int loaded = LoadMutations(device.Data() / "Saves", ProfileText(1, 5), 3000);
     EXPECT_THAT(loaded, testing::AllOf(testing::Gt(1000), testing::Lt(2500)));
+}
+
+// A profile's file with its unlocked minigames in one order, which a load sets anew and later unlocks append to.
+std::string InOneOrder(const std::string& text) {
+    std::optional<SaveDataV2> record = ProfileFromXml(text);
+    if (!record) return text;
+    std::vector<std::string> codes = LoadStringList(record->unlockedMinigames.value_or(""));
+    std::ranges::sort(codes);
+    record->unlockedMinigames = StringListToString(codes);
+    return ToXml(ToDocument(*record));
+}
+
+// What the game writes of any of them reads back as written, and a file that the game did not write as it is kept
+// beside its new version once.
+TEST_F(DamagedSaves, OnceSavedReadBackAsWrittenAndAreKeptOnce) {
+    device.Start();
+    const std::filesystem::path folder = device.Data() / "Saves";
+    const std::string original = ProfileText(1, 5);
+    int kept = 0;
+    for (int i = 0; i < 400 && !HasFailure(); ++i) {
+        const std::string damaged = mutator.Mutate(original);
+        WriteFile(folder / "save1.xml", damaged);
+        globalControl->LoadData();
+        globalControl->SaveData();
+        const std::string written = ReadFile(folder / "save1.xml");
+        globalControl->LoadData();
+        globalControl->SaveData();
+        EXPECT_EQ(InOneOrder(ReadFile(folder / "save1.xml")), InOneOrder(written)) << damaged;
+
+        const bool unreadable = std::filesystem::remove(folder / "save1.xml.unreadable1");
+        const std::optional<std::string> copy = FileSystem().Read(folder / "save1.xml.damaged1");
+        EXPECT_TRUE(!copy || (*copy == damaged && !unreadable && damaged != written)) << damaged;
+        EXPECT_FALSE(std::filesystem::exists(folder / "save1.xml.damaged2")) << damaged;
+        kept += std::filesystem::remove(folder / "save1.xml.damaged1");
+    }
+    EXPECT_GT(kept, 100);
 }
 
 TEST_F(DamagedSaves, InTheStoreLoadIntoAPlayableState) {

@@ -34,5 +34,35 @@ TEST(PreferenceDefaults, AreWrittenOnceAndWhatThePlayerChoseIsApplied) {
     EXPECT_EQ(Preferences::Get().GetInt("resolutionX"), 540);
 }
 
+TEST(DamagedPreferences, LoseOnlyTheLinesThatDoNotReadAndAreKeptOnce) {
+    const CapturedLog log;
+    Device device;
+    device.Start();
+    Preferences::Get().SetInt("soundsVolume", 50);
+    Preferences::Get().SetInt("buttons", 0);
+    globalControl->remainingPrizes = 3;
+    globalControl->SaveData();
+    device->Step();
+    device.Stop();
+
+    const std::filesystem::path file = device.Data() / "preferences.txt";
+    std::string damaged = ReadFile(file);
+    const std::size_t line = damaged.find("musicVolume 100\n");
+    ASSERT_NE(line, damaged.npos) << damaged;
+    damaged.replace(line, 15, "musicVolume 1e2");
+    WriteFile(file, damaged);
+
+    for (int start = 0; start < 2; ++start) {
+        device.Start().Wait(0.5f);
+        EXPECT_FLOAT_EQ(globalAudio->GetSoundsVolume(), 0.25f);
+        EXPECT_FALSE(buttonLeftController->buttonEnabled || buttonRightController->buttonEnabled);
+        EXPECT_EQ(globalControl->remainingPrizes, 3);
+        // The lost line has the default that a first start writes.
+        EXPECT_EQ(Preferences::Get().GetInt("musicVolume"), 100);
+    }
+    EXPECT_EQ(ReadFile(device.Data() / "preferences.txt.damaged1"), damaged);
+    EXPECT_FALSE(std::filesystem::exists(device.Data() / "preferences.txt.damaged2"));
+}
+
 }  // namespace
 }  // namespace zomilo

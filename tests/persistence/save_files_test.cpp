@@ -186,6 +186,35 @@ TEST_F(SaveFiles, OfAnOldVersionAreMovedConvertedAndNeverLost) {
     EXPECT_FALSE(exists(device.Data() / "save2.xml") || exists(device.Data() / "save4.xml"));
     EXPECT_EQ(JackpotsIn(device.SaveFile(4)), 2);
     EXPECT_EQ(JackpotsIn(device.SaveFile("save4.xml.old1")), 1);
+    // Converting is no repair.
+    globalControl->SaveData();
+    EXPECT_FALSE(exists(device.SaveFile("save2.xml.damaged1")));
+}
+
+TEST_F(SaveFiles, OfTheGamesOwnAreNeverKeptAsRepaired) {
+    for (const Build build : {Build::phone, Build::store}) {
+        SCOPED_TRACE(int(build));
+        const TemporaryFolder store;
+        Device player;
+        player.build = build;
+        player.clients = [&] { return FolderClients({}, store.Path()); };
+        player.Start();
+        ASSERT_TRUE(player->Enter("SQD", 2));
+        player->PlayRandomly(20);
+        // Unlocked out of the list's order, which the next load puts right.
+        for (const char* code : {"SNW", "MTO", "BAT"}) globalControl->UnlockMinigame(code);
+        globalControl->marbles = 1500;
+        globalControl->slotsProgress = 0.3f;
+        globalControl->pachinkoHole = {1.25f, -2.5f};
+        globalControl->SaveData();
+        for (int start = 0; start < 2; ++start) {
+            player.Start();
+            globalControl->SaveData();
+        }
+        const std::filesystem::path folder = build == Build::store ? store.Path() : player.Data() / "Saves";
+        EXPECT_FALSE(exists(folder / "save1.xml.damaged1"));
+        EXPECT_EQ(log.Count("The repaired"), 0);
+    }
 }
 
 TEST_F(SaveFiles, ThatCannotBeReadAreSetAside) {

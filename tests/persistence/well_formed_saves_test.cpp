@@ -155,5 +155,74 @@ TEST_F(WellFormedSaves, ComeOfADamagedCloudThatReplacesTheDevicesFiles) {
     EXPECT_EQ(log.Count("Data is NULL"), 0);
 }
 
+struct Repairable {
+    const char* name;
+    // In place of the element that a profile's file has, as this game writes it.
+    const char* element;
+    std::string damage;
+    Codes played;
+};
+
+// Damage that the load repairs.
+const Repairable kRepairable[] = {
+    // A carriage return that a reader would take for a line end, and white space that it could take for layout.
+    {"characters",
+     "<playedMinigames />",
+     "<playedMinigames>MTO,&#13;,&#9;, ,\xFF,SQD</playedMinigames>",
+     {"MTO", "\r", "\t", " ", "SQD"}},
+    {"a number out of range", "<marbles>0</marbles>", "<marbles>5000</marbles>", {}},
+    {"an element unknown", "<marbles>0</marbles>", "<marbles>0</marbles><new>1</new>", {}},
+};
+
+TEST_F(WellFormedSaves, ReadBackAsWrittenAndTheDamagedFileIsKeptOnce) {
+    for (const Build build : {Build::phone, Build::store}) {
+        for (const Repairable& repairable : kRepairable) {
+            SCOPED_TRACE(testing::Message() << repairable.name << ", build " << int(build));
+            const TemporaryFolder store;
+            Device device;
+            device.build = build;
+            device.clients = [&] { return FolderClients({}, store.Path()); };
+            const std::filesystem::path folder = build == Build::store ? store.Path() : device.Data() / "Saves";
+            std::string xml = ProfileText(1, 5);
+            xml.replace(xml.find(repairable.element), std::string_view(repairable.element).size(), repairable.damage);
+            std::string damaged = build == Build::store ? ToBinary(*FromXml(xml).value) : xml;
+            // The binary form's writer cannot leave bytes that are not UTF-8 in a text as a damaged file can.
+            if (const std::size_t at = damaged.find(",,SQD"); build == Build::store && at != damaged.npos) {
+                damaged.replace(at, 2, ",\xFF");
+            }
+            WriteFile(folder / "save1.xml", damaged);
+            WriteFile(folder / "defaultSave.xml", build == Build::store ? ToBinary(ToDocument(DefaultSave{1, 1}))
+                                                                        : ToXml(ToDocument(DefaultSave{1, 1})));
+
+            // Loaded and never saved, it is left alone.
+            device.Start();
+            device.Stop();
+            EXPECT_EQ(ReadFile(folder / "save1.xml"), damaged);
+            EXPECT_FALSE(std::filesystem::exists(folder / "save1.xml.damaged1"));
+
+            std::string written;
+            for (int save = 0; save < 3; ++save) {
+                device.Start();
+                EXPECT_EQ(globalControl->remainingPrizes, save == 0 ? 0 : 2);
+                EXPECT_EQ(globalControl->playedMinigames, repairable.played);
+                globalControl->remainingPrizes = 2;
+                globalControl->SaveData();
+                device->Step();
+                if (save > 0) {
+                    EXPECT_EQ(ReadFile(folder / "save1.xml"), written);
+                }
+                written = ReadFile(folder / "save1.xml");
+            }
+            EXPECT_EQ(ReadFile(folder / "save1.xml.damaged1"), damaged);
+            EXPECT_FALSE(std::filesystem::exists(folder / "save1.xml.damaged2"));
+            const Parsed<Document> document =
+                build == Build::store ? FromBinary(written) : Parsed<Document>::Success(*FromXml(written).value);
+            for (const Document::Element& element : document.value.value().elements) {
+                EXPECT_TRUE(IsXmlCharacters(element.text)) << element.name;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zomilo

@@ -1,9 +1,12 @@
 #include "engine/system/file_system.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <random>
 
 namespace zomilo {
 
@@ -19,20 +22,26 @@ bool FileSystem::CreateFolder(const Path& folder) {
 }
 
 std::optional<std::string> FileSystem::Read(const Path& file) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, a pipe opens at once and is then turned down with the rest of what is not a regular file.
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
+    struct stat status {};
+    const bool regular =
+        fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && std::uintmax_t(status.st_size) <= kLargestFile;
     std::string bytes;
     char buffer[16384];
-    ssize_t count = 0;
-    while ((count = read(descriptor, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
+    ssize_t count = regular ? 0 : -1;
+    // A file that grows while it is read is taken no further than one byte beyond the limit.
+    while (regular && bytes.size() <= kLargestFile &&
+           ((count = read(descriptor, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR))) {
         if (count > 0) bytes.append(buffer, size_t(count));
     }
     close(descriptor);
-    return count == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+    return count == 0 && bytes.size() <= kLargestFile ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 bool FileSystem::Write(const Path& file, std::string_view bytes) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0) return false;
     while (!bytes.empty()) {
         const ssize_t count = write(descriptor, bytes.data(), bytes.size());
@@ -58,7 +67,10 @@ bool FileSystem::Delete(const Path& file) {
 }
 
 bool FileSystem::WriteAtomically(const Path& file, std::string_view bytes) {
-    const Path temporary = Path(file) += ".tmp";
+    // Nothing else can have chosen the name, and a link that is there all the same makes the write fail. The name
+    // draws on the system's randomness each time, which a forked process does not share.
+    std::random_device random;
+    const Path temporary = Path(file) += fmt::format(".tmp{:08x}{:08x}", random(), random());
     if (Write(temporary, bytes) && Move(temporary, file)) return true;
     Delete(temporary);
     return false;

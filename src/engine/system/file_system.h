@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,19 +14,26 @@ class FileSystem {
   public:
     using Path = std::filesystem::path;
 
+    // Far more than any file of the game holds: a profile is about 8 KB.
+    static constexpr std::uintmax_t kLargestFile = std::uintmax_t{1} << 20;
+
     virtual ~FileSystem() = default;
 
     virtual bool Exists(const Path& path);
     virtual bool CreateFolder(const Path& folder);
+    // Only a regular file of at most kLargestFile bytes reads, also through a link. Anything else in its place, such as
+    // a folder, a device or a pipe, does not, and never makes the call wait.
     virtual std::optional<std::string> Read(const Path& file);
-    // In place, and flushed to the disk. If it fails, the file may hold a part of the bytes.
+    // Makes a new file, flushed to the disk; fails when anything is at its path already, a link too. If it fails, the
+    // file may hold a part of the bytes.
     virtual bool Write(const Path& file, std::string_view bytes);
-    // Replaces what is at `to`, in one step.
+    // Replaces what is at `to`, in one step; a link there is replaced, not followed.
     virtual bool Move(const Path& from, const Path& to);
     // Also true when there was no such file.
     virtual bool Delete(const Path& file);
 
-    // Whatever happens, the file holds either all that it held or all of the new bytes.
+    // Whatever happens, the file holds either all that it held or all of the new bytes. The bytes go to a new file of
+    // a name of its own beside it, which then takes its place.
     bool WriteAtomically(const Path& file, std::string_view bytes);
     bool Copy(const Path& from, const Path& to);
 

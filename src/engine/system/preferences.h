@@ -8,8 +8,11 @@
 
 namespace zomilo {
 
-// Named integers that belong to the device. Changes are written at the end of their frame, whole or not at all; a
-// damaged store reads as empty.
+// Named integers that belong to the device. Changes are written at the end of their frame, whole or not at all.
+//
+// Of a damaged store, every line that reads is kept, and the others are left out, so that their keys read as their
+// defaults. The first write keeps the damaged file beside the new one: as "NAME.damaged1" (or the next free number)
+// when it was read in part, and as "NAME.unreadable1" when it could not be read at all.
 class Preferences : public Current<Preferences> {
   public:
     Preferences(FileSystem& files, std::filesystem::path file);
@@ -26,12 +29,20 @@ class Preferences : public Current<Preferences> {
   private:
     using Values = std::map<std::string, int, std::less<>>;
 
-    static Values Parse(const std::string& text);
+    // The file that the first write must keep: none, one that was read in part, or one that could not be read.
+    enum class Damage { none, partial, unreadable };
+
+    static Values Parse(std::string_view text);
+    static std::string Format(const Values& values);
+    bool KeepDamaged();
 
     FileSystem& files_;
     std::filesystem::path file_;
     Values values_;
     bool changed_ = false;
+    Damage damage_ = Damage::none;
+    // What the damaged file held, when it was read in part.
+    std::string damagedText_;
 };
 
 }  // namespace zomilo
