@@ -60,7 +60,9 @@ bool KeepReplaced(SaveMedium& medium, const std::string& name, std::string_view 
 }  // namespace
 
 SaveLoad::SaveLoad()
-    : persistentSavesPath(Application::Get().DataFolder() / kSavesFolder), local_(Files(), persistentSavesPath) {}
+    : persistentSavesPath(Application::Get().DataFolder() / kSavesFolder),
+      local_(Files(), persistentSavesPath),
+      store_(local_, remote_, AllFiles()) {}
 
 void SaveLoad::Awake() { saveLoad = this; }
 
@@ -68,7 +70,7 @@ void SaveLoad::Start() {
     if (!Files().CreateFolder(persistentSavesPath)) LogError("Could not create {}", persistentSavesPath.string());
     for (const std::string& name : AllFiles()) MoveOldSave(name);
     // The game state's start, just before this one, has started the store's client, which stays as it is from then on.
-    if (globalControl->steam && &Medium() == &remote_) playOnDevice_ = !store_.TakeIn(AllFiles());
+    if (globalControl->steam && &Medium() == &remote_) playOnDevice_ = !store_.TakeIn();
     initialized = true;
 }
 
@@ -112,7 +114,9 @@ bool SaveLoad::WriteDefaultSave(const DefaultSave& data) { return WriteRecord(kP
 // has succeeded, so that it never holds a save that remote storage does not.
 bool SaveLoad::WriteRecord(const std::string& name, const Document& document) {
     SaveMedium& medium = Medium();
-    if (!Write(medium, name, medium.Encode(document))) return false;
+    const std::string bytes = medium.Encode(document);
+    if (globalControl->steam && &medium == &local_) store_.PlayOnDevice(name, bytes);
+    if (!Write(medium, name, bytes)) return false;
     if (&medium == &remote_) store_.KeepCopy(name, document);
     return true;
 }

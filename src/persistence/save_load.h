@@ -62,7 +62,7 @@ class SaveLoad : public Component {
     const std::filesystem::path persistentSavesPath;
     LocalSaves local_;
     RemoteSaves remote_;
-    StoreSaves store_{local_, remote_};
+    StoreSaves store_;
     // The files whose last load gave nothing. One that seemed to be missing may only have been out of reach.
     std::set<std::string> notLoaded_;
     // The remote saves could not be made whole, and the device's are: until the next start these are played.
