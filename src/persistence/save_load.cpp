@@ -7,6 +7,7 @@
 #include "core/value_text.h"
 #include "engine/runtime.h"
 #include "persistence/play_cloud_data_manager.h"
+#include "persistence/preference_keys.h"
 #include "persistence/profile_record.h"
 #include "persistence/steam_manager.h"
 
@@ -70,8 +71,28 @@ void SaveLoad::Start() {
     if (!Files().CreateFolder(persistentSavesPath)) LogError("Could not create {}", persistentSavesPath.string());
     for (const std::string& name : AllFiles()) MoveOldSave(name);
     // The game state's start, just before this one, has started the store's client, which stays as it is from then on.
-    if (globalControl->steam && &Medium() == &remote_) playOnDevice_ = !store_.TakeIn();
+    if (globalControl->steam && &Medium() == &remote_) {
+        DeleteRemoteFilesLeft();
+        playOnDevice_ = !store_.TakeIn();
+    }
     initialized = true;
+}
+
+// What a delete-all without the client could not reach goes before the two sets are made one, so that neither brings it
+// back. What was played on the device since is in its own set.
+void SaveLoad::DeleteRemoteFilesLeft() {
+    Preferences& preferences = Preferences::Get();
+    if (preferences.GetInt(pref::kRemoteDeleteAll) == 0) return;
+    bool deleted = true;
+    for (const std::string& name : AllFiles()) {
+        if (remote_.Exists(name) && !remote_.Remove(name)) {
+            LogError("Could not delete the remote {}", name);
+            deleted = false;
+        }
+    }
+    if (!deleted) return;
+    preferences.DeleteKey(pref::kRemoteDeleteAll);
+    preferences.SaveChanges();
 }
 
 // Older versions kept their files one folder up. Where both exist the newer version's is played and the other kept.
@@ -158,6 +179,11 @@ void SaveLoad::DeleteAll() {
     // A store build has local files too once it has run without its client, and the remote ones go as well while
     // the device's are played in their place.
     playOnDevice_ = false;
+    // Without the client the remote files are out of reach until its next start.
+    if (globalControl->steam && &Medium() == &local_) {
+        Preferences::Get().SetInt(pref::kRemoteDeleteAll, 1);
+        Preferences::Get().SaveChanges();
+    }
     SaveMedium* const media[] = {&Medium(), &local_};
     for (SaveMedium* medium : media) {
         for (const std::string& name : AllFiles()) {

@@ -461,6 +461,25 @@ TEST_F(Store, ADeleteAllOnOneComputerIsNotUndoneByTheOther) {
     EXPECT_EQ(device->Errors(), 0);
 }
 
+// Erased while the client is not there, the remote files go at the next start with it, and what was played since stays.
+TEST_F(Store, ADeleteAllWithoutTheClientErasesTheRemoteSavesAtItsReturn) {
+    using Profiles = std::vector<int>;
+    Start(device, true);
+    device.Play(1, 10);
+    device.Play(2, 20);
+    StartWithoutClient();
+    const Ref<GlobalControl> old = globalControl;
+    saveLoadManager->DeleteAll();
+    ASSERT_TRUE(device->WaitFor([&] { return !old && globalControl && globalControl->initialDataLoaded; }));
+    device.Play(3, 30);
+
+    for (Device* computer : {&device, &other, &device}) {
+        Start(*computer, true);
+        EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{0, 0, 30, 0, 0, 0, 0, 0, 0}));
+    }
+    EXPECT_EQ(device->Errors(), 0);
+}
+
 // A profile that the player resets on one computer stays reset on the other, and what the other plays without the
 // client afterwards still wins at its return.
 TEST_F(Store, AResetOnOneComputerIsNotUndoneByTheOther) {
