@@ -34,7 +34,8 @@ inline constexpr const char* kNotInCloud = "notInCloud";
 // In store builds, the device's files that are copies of the remote ones and have not been played on since: bit N for
 // profile N, bit 0 for the pointer file.
 inline constexpr const char* kDeviceCopies = "deviceCopies";
-// In store builds, 1 from a delete-all made without the client until a start with it has deleted the remote files.
+// In store builds, from a delete-all made without the client until a start with it has deleted the remote files: one
+// more than the device's save counter at the delete-all.
 inline constexpr const char* kRemoteDeleteAll = "remoteDeleteAll";
 
 // The prizes still owed to a profile, which its file has no place for, and the fingerprint of the file that they belong

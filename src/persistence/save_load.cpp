@@ -79,18 +79,23 @@ void SaveLoad::Start() {
 }
 
 // What a delete-all without the client could not reach goes before the two sets are made one, so that neither brings it
-// back. What was played on the device since is in its own set.
+// back. What was played on the device since is in its own set. Remote files saved more often than the device had saved
+// when it deleted all were played on another computer meanwhile, and stay, as the set with the higher counter does.
 void SaveLoad::DeleteRemoteFilesLeft() {
     Preferences& preferences = Preferences::Get();
-    if (preferences.GetInt(pref::kRemoteDeleteAll) == 0) return;
-    bool deleted = true;
-    for (const std::string& name : AllFiles()) {
-        if (remote_.Exists(name) && !remote_.Remove(name)) {
-            LogError("Could not delete the remote {}", name);
-            deleted = false;
+    const int mark = preferences.GetInt(pref::kRemoteDeleteAll);
+    if (mark == 0) return;
+    const std::optional<std::string> bytes = remote_.Read(kPointerFile);
+    if (!bytes && remote_.Exists(kPointerFile)) return;
+    const std::optional<DefaultSave> pointer =
+        bytes ? FromDocument<DefaultSave>(remote_.Decode(*bytes)).value : std::nullopt;
+    if (pointer && pointer->timesSaved >= mark) {
+        Log("The remote saves were played on after the delete-all made without the client, and stay");
+    } else {
+        for (const std::string& name : AllFiles()) {
+            if (remote_.Exists(name) && !remote_.Remove(name)) return LogError("Could not delete the remote {}", name);
         }
     }
-    if (!deleted) return;
     preferences.DeleteKey(pref::kRemoteDeleteAll);
     preferences.SaveChanges();
 }
@@ -179,10 +184,16 @@ void SaveLoad::DeleteAll() {
     // A store build has local files too once it has run without its client, and the remote ones go as well while
     // the device's are played in their place.
     playOnDevice_ = false;
-    // Without the client the remote files are out of reach until its next start.
+    // Without the client the remote files are out of reach until its next start, which is told how often the device
+    // had saved.
     if (globalControl->steam && &Medium() == &local_) {
-        Preferences::Get().SetInt(pref::kRemoteDeleteAll, 1);
-        Preferences::Get().SaveChanges();
+        const std::optional<std::string> bytes = local_.Read(kPointerFile);
+        const std::optional<DefaultSave> pointer =
+            bytes ? FromDocument<DefaultSave>(local_.Decode(*bytes)).value : std::nullopt;
+        Preferences& preferences = Preferences::Get();
+        preferences.SetInt(pref::kRemoteDeleteAll, std::max(preferences.GetInt(pref::kRemoteDeleteAll),
+                                                            (pointer ? pointer->timesSaved : 0) + 1));
+        preferences.SaveChanges();
     }
     SaveMedium* const media[] = {&Medium(), &local_};
     for (SaveMedium* medium : media) {

@@ -468,7 +468,7 @@ TEST_F(Store, ADeleteAllWithoutTheClientErasesTheRemoteSavesAtItsReturn) {
     device.Play(1, 10);
     device.Play(2, 20);
     StartWithoutClient();
-    const Ref<GlobalControl> old = globalControl;
+    Ref<GlobalControl> old = globalControl;
     saveLoadManager->DeleteAll();
     ASSERT_TRUE(device->WaitFor([&] { return !old && globalControl && globalControl->initialDataLoaded; }));
     device.Play(3, 30);
@@ -478,6 +478,16 @@ TEST_F(Store, ADeleteAllWithoutTheClientErasesTheRemoteSavesAtItsReturn) {
         EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{0, 0, 30, 0, 0, 0, 0, 0, 0}));
     }
     EXPECT_EQ(device->Errors(), 0);
+
+    // Saved remotely more often since, on the other computer, the remote saves are the newer set and stay.
+    StartWithoutClient();
+    old = globalControl;
+    saveLoadManager->DeleteAll();
+    ASSERT_TRUE(device->WaitFor([&] { return !old && globalControl && globalControl->initialDataLoaded; }));
+    Start(other, true);
+    for (int save = 0; save < 9; ++save) other.Play(1, 10 + save);
+    Start(device, true);
+    EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{18, 0, 30, 0, 0, 0, 0, 0, 0}));
 }
 
 // A profile that the player resets on one computer stays reset on the other, and what the other plays without the
