@@ -51,6 +51,9 @@ class PCK_SlotsController final : public Component, public SlotResult {
     bool cinematicShown = false;
     bool forceCinematic = false;
     int marblesSkipped = 0;
+    // The marbles of a skip that the roll to come is made of. They are spent where its result is drawn; a save holds
+    // them in the stock until then, and a machine that goes before then gives them back.
+    int marblesInRoll = 0;
 
     // A roll when the slots are idle, otherwise a rank star.
     void AddToQueue();
@@ -97,6 +100,7 @@ class PCK_SlotsController final : public Component, public SlotResult {
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     void Turn(Reel& reel, int number) { reel.Turn(numberSprites[number - 1]); }

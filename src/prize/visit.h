@@ -53,6 +53,7 @@ class PCK_Controller final : public PrizeMachineLink {
     int MarblesRemaining() const override;
     bool ManagingJackpot() const override { return managingJackpot; }
     bool SlotsProgressSpent() const override;
+    int MarblesInRoll() const override;
     bool LaunchersTakeInput() const override;
 
     void Awake() override;

@@ -14,6 +14,8 @@ class PrizeMachineLink : public Component {
     // A roll or a jackpot whose end has not been shown yet has used the slots' bar up, though it still looks full. A
     // save holds it empty.
     virtual bool SlotsProgressSpent() const = 0;
+    // The marbles that a skip has put into a roll whose result is not drawn yet. A save holds them in the stock.
+    virtual int MarblesInRoll() const = 0;
     // While they do not, the on-screen buttons are greyed out.
     virtual bool LaunchersTakeInput() const = 0;
 };

@@ -215,6 +215,43 @@ INSTANTIATE_TEST_SUITE_P(Rolls, CutRoll,
                              return std::get<Roll>(info.param).name + Name(std::get<Cut>(info.param));
                          });
 
+class CutSkip : public CutShort, public testing::WithParamInterface<Cut> {};
+
+// The marbles skipped into a roll are spent where its result is drawn. A visit cut short before then keeps them, and
+// one cut short after keeps what the roll came to.
+TEST_P(CutSkip, AtAnyMomentKeepsTheMarblesOrTheirRoll) {
+    constexpr int kSkipped = 150;
+    const auto skip = [this] {
+        session.reset();
+        session = std::make_unique<Session>(Session::Options{.game = {.seed = seed}, .data = folder.emplace().Path()});
+        ASSERT_TRUE(BootAfterIntro(*session, kSkipped));
+        ASSERT_TRUE(VisitMachine(*session));
+        session->Wait(1);
+        before = Profile::Now();
+        pauseController->skip = true;
+        session->Step();
+        ASSERT_TRUE(PCK_slotsController->AreSlotsWorking());
+    };
+    ASSERT_NO_FATAL_FAILURE(skip());
+    int frames = 0;
+    for (; PCK_slotsController->AreSlotsWorking() || PCK_controller->PrizesPending(); ++frames) session->Step();
+
+    for (const int moment : Moments(frames, 0.25f)) {
+        SCOPED_TRACE(moment);
+        ASSERT_NO_FATAL_FAILURE(skip());
+        session->Step(moment);
+        bool drawn = PCK_slotsController->finishingRotation || !PCK_slotsController->AreSlotsWorking();
+        ASSERT_NO_FATAL_FAILURE(CutOff(GetParam()));
+        for (; PCK_slotsController; session->Step()) drawn = drawn || PCK_slotsController->finishingRotation;
+        ASSERT_TRUE(session->Until("MMU"));
+        EXPECT_EQ(globalControl->marbles, drawn ? 0 : kSkipped);
+        EXPECT_TRUE(drawn || globalControl->jackpots == before.jackpots);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CutSkip, testing::Values(Cut::closed, Cut::left),
+                         [](const auto& info) { return Name(info.param); });
+
 class CutFilm : public CutShort, public testing::WithParamInterface<Screening::Branch> {};
 
 // Its outcome was settled before it began. Each game below is the one played out first, up to where it is cut.
