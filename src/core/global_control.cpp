@@ -192,7 +192,10 @@ void GlobalControl::DataChecks() {
 }
 
 void GlobalControl::SaveData() {
-    if (initialDataLoaded) ShowSaved(saveLoadManager->Save(profile));
+    if (!initialDataLoaded) return;
+    // Any save may be the visit's last.
+    if (prizeMachineLink) prizeMachineLink->SettleRoll();
+    ShowSaved(saveLoadManager->Save(profile));
 }
 
 void GlobalControl::ResetData() {

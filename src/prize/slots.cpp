@@ -174,10 +174,17 @@ void PCK_SlotsController::StartFight() {
     // The reel is empty while its numbers are in the ring, or it would show three of a kind.
     middle.strip.SetActive(false);
     SetFinalNumberFight();
-    const bool won = SettleFight(*this, globalControl->rank);
-    if (won) WinJackpot();
+    SettleFightNow();
+    const bool won = *std::exchange(fightWon_, std::nullopt);
+    ApplyFightOutcome(*this, won);
     animator.SetBool("win", won);
     animator.SetTrigger(film ? "preCinematicFight" : "fight");
+}
+
+void PCK_SlotsController::SettleFightNow() {
+    if (fightWon_ || !(resultKind == ResultKind::fight || IsFilm(resultKind))) return;
+    fightWon_ = DrawFight(resultKind, globalControl->rank);
+    if (*fightWon_) WinJackpot();
 }
 
 // The prizes are the profile's and owed from here, though the player sees the jackpot only when the reels or the fight

@@ -48,6 +48,10 @@ bool PCK_Controller::LaunchersTakeInput() const { return PCK_inputController->in
 
 bool PCK_Controller::SlotsProgressSpent() const { return PCK_slotsProgressController->spent; }
 
+void PCK_Controller::SettleRoll() {
+    if (PCK_slotsController) PCK_slotsController->SettleFightNow();
+}
+
 int PCK_Controller::MarblesInRoll() const { return PCK_slotsController ? PCK_slotsController->marblesInRoll : 0; }
 
 void PCK_Controller::Start() {

@@ -54,6 +54,7 @@ class PCK_Controller final : public PrizeMachineLink {
     bool ManagingJackpot() const override { return managingJackpot; }
     bool SlotsProgressSpent() const override;
     int MarblesInRoll() const override;
+    void SettleRoll() override;
     bool LaunchersTakeInput() const override;
 
     void Awake() override;

@@ -157,6 +157,7 @@ TEST_F(Pause, LeavingAJackpotKeepsTheUnshotMarblesAndEmptiesTheBar) {
         bool ManagingJackpot() const override { return true; }
         bool SlotsProgressSpent() const override { return false; }
         int MarblesInRoll() const override { return 0; }
+        void SettleRoll() override {}
         bool LaunchersTakeInput() const override { return false; }
     };
     Boot();
