@@ -49,6 +49,10 @@ bool PCK_Controller::LaunchersTakeInput() const { return PCK_inputController->in
 bool PCK_Controller::SlotsProgressSpent() const { return PCK_slotsProgressController->spent; }
 
 void PCK_Controller::SettleRoll() {
+    if (IsInvoking(skipProgress_)) {
+        CancelInvoke(skipProgress_);
+        AddProgress();
+    }
     if (PCK_slotsController) PCK_slotsController->SettleFightNow();
 }
 
@@ -105,7 +109,7 @@ void PCK_Controller::Skip() {
             PCK_slotsController->marblesInRoll = skipped;
         }
     } else if (skipped >= kSkipForSignal) {
-        if (skipped >= kSkipForProgress) Invoke(0.5f, &PCK_Controller::AddProgress);
+        if (skipped >= kSkipForProgress) skipProgress_ = Invoke(0.5f, &PCK_Controller::AddProgress);
         dontEndPachinkoTimer = 1.5f;
     }
     PCK_inputController->marblesRemaining = 0;

@@ -284,6 +284,23 @@ TEST_P(CutSkip, AtAnyMomentKeepsTheMarblesOrTheirRoll) {
     }
 }
 
+// Of fewer marbles than make a roll, a skip adds one capture's progress a moment later; a cut before then adds it at
+// once, and only once.
+TEST_P(CutSkip, OfAFewMarblesKeepsTheirProgress) {
+    constexpr int kSkipped = 50;
+    session = std::make_unique<Session>(Session::Options{.game = {.seed = seed}, .data = folder.emplace().Path()});
+    ASSERT_TRUE(BootAfterIntro(*session, kSkipped));
+    ASSERT_TRUE(VisitMachine(*session));
+    session->Wait(1);
+    const float progress = ProgressAfterCapture(globalControl->slotsProgress, false, globalControl->jackpots);
+    pauseController->skip = true;
+    session->Step();
+    ASSERT_NO_FATAL_FAILURE(CutOff(GetParam()));
+    ASSERT_TRUE(session->Until("MMU"));
+    EXPECT_EQ(globalControl->marbles, 0);
+    EXPECT_FLOAT_EQ(globalControl->slotsProgress, progress);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cuts, CutSkip, testing::Values(Cut::closed, Cut::left),
                          [](const auto& info) { return Name(info.param); });
 
