@@ -192,7 +192,10 @@ void GlobalControl::DataChecks() {
 }
 
 void GlobalControl::SaveData() {
-    if (initialDataLoaded) ShowSaved(saveLoadManager->Save(profile));
+    if (!initialDataLoaded) return;
+    // Any save may be the visit's last.
+    if (prizeMachineLink) prizeMachineLink->SettleRoll();
+    ShowSaved(saveLoadManager->Save(profile));
 }
 
 void GlobalControl::ResetData() {
@@ -214,6 +217,9 @@ void GlobalControl::ShowSaved(bool saved) {
 Progress GlobalControl::SavedProgress() const {
     Progress saved = *this;
     if (prizeMachineLink && prizeMachineLink->SlotsProgressSpent()) saved.slotsProgress = 0;
+    if (const int inRoll = prizeMachineLink ? prizeMachineLink->MarblesInRoll() : 0) {
+        saved.marbles = std::min(marbles + inRoll, kMaxMarbles);
+    }
     if (mode != Mode::survival || (minigamesController->playing && !pauseController->exiting)) return saved;
     // The board records the score when it opens, and moves the marbles half a second later.
     const int score = std::min(alternateMarbles, kMaxMarbles);

@@ -439,8 +439,8 @@ void PlayCloudDataManager::UploadWhatTheCloudLacks() {
     for (int saveFile = kFirstProfile; saveFile <= kLastProfile; ++saveFile) {
         if ((NotInCloud() & 1 << saveFile) == 0) continue;
         std::optional<std::string> text = saveLoad->ReadSave(saveFile);
-        // Nothing that another device should take: a blank would replace the profile that it has played.
-        if (!text || SaveLoad::IsBlank(*text, saveFile)) {
+        // A blank here was saved, as a reset saves it: one that a load made for a missing file is not noted.
+        if (!text) {
             ForgetNotInCloud(saveFile);
             continue;
         }

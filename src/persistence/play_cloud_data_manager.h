@@ -65,6 +65,9 @@ class PlayCloudDataManager : public Component {
     // Remembers that the cloud does not have this save of the profile. Call it before the file is written, and save
     // the preferences: a start at which the device is not behind the cloud uploads what it does not have.
     static void NoteSaving(int saveFile);
+    // Forgets that the cloud lacks the device's last save of the profile: the slot holds it, or the device no longer
+    // does.
+    static void ForgetNotInCloud(int slot);
 
   private:
     struct Upload {
@@ -120,9 +123,8 @@ class PlayCloudDataManager : public Component {
     void EndMerge();
     // Remembers, while the device is behind a merge, that it has saved the profile.
     static void NoteLocalSave(int saveFile);
-    // The slots that may not hold the device's last save, as bits (pref::kNotInCloud), and the one that does now.
+    // The slots that may not hold the device's last save, as bits (pref::kNotInCloud).
     static int NotInCloud();
-    static void ForgetNotInCloud(int slot);
 
     // Wraps an answer so that it is dropped if it comes after this object's end, after the cloud was given up, or
     // after another operation has started or its own has stopped waiting for it.

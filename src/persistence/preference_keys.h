@@ -31,6 +31,12 @@ inline constexpr const char* kUnfinishedDeleteAll = "unfinishedDeleteAll";
 // What the cloud may not have of this device's saves: bit N is set from the moment that profile N is saved until its
 // slot is known to hold the device's file, and bit 0 until the default slot is known to hold the device's counter.
 inline constexpr const char* kNotInCloud = "notInCloud";
+// In store builds, the device's files that are copies of the remote ones and have not been played on since: bit N for
+// profile N, bit 0 for the pointer file.
+inline constexpr const char* kDeviceCopies = "deviceCopies";
+// In store builds, from a delete-all made without the client until a start with it has deleted the remote files: one
+// more than the device's save counter at the delete-all.
+inline constexpr const char* kRemoteDeleteAll = "remoteDeleteAll";
 
 // The prizes still owed to a profile, which its file has no place for, and the fingerprint of the file that they belong
 // to. Each name is followed by the profile's number; for a file in the store's remote storage, by "Remote" and then the

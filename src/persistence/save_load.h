@@ -55,6 +55,7 @@ class SaveLoad : public Component {
     void Start() override;
 
     void MoveOldSave(const std::string& name);
+    void DeleteRemoteFilesLeft();
     SaveMedium& Medium();
     bool WriteRecord(const std::string& name, const Document& document);
     bool Write(SaveMedium& medium, const std::string& name, std::string_view bytes);
@@ -62,7 +63,7 @@ class SaveLoad : public Component {
     const std::filesystem::path persistentSavesPath;
     LocalSaves local_;
     RemoteSaves remote_;
-    StoreSaves store_{local_, remote_};
+    StoreSaves store_;
     // The files whose last load gave nothing. One that seemed to be missing may only have been out of reach.
     std::set<std::string> notLoaded_;
     // The profiles whose last load repaired something: what the game writes of them differs from the file. Each is kept

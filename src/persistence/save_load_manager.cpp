@@ -111,6 +111,9 @@ void SaveLoadManager::Load(int saveFile) {
     if (!data) {
         Log("Data is NULL, reset save");
         data = MakeFreshRecord(saveFile);
+        // The blank is no save for the cloud to lack, and must not replace what another device has played there.
+        PlayCloudDataManager::ForgetNotInCloud(saveFile);
+        Preferences::Get().SaveChanges();
         saveLoad->WriteData(*data, saveFile);
     }
     ParseLoadedData(*data, saveFile);

@@ -1,9 +1,11 @@
 #include "persistence/store_saves.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/save_records.h"
 #include "engine/runtime.h"
+#include "persistence/preference_keys.h"
 #include "persistence/profile_record.h"
 
 namespace zomilo {
@@ -72,26 +74,50 @@ bool Replace(SaveMedium& medium, const std::string& name, const Found& found, co
     return medium.Write(name, medium.Encode(document));
 }
 
+// What the device's file counts for against the remote one. A copy that was not played on holds nothing newer than what
+// remote storage has: it counts only where the remote file is there and does not read.
+Found Counted(bool copy, const Found& onDevice, const Found& onRemote) {
+    return copy && (onRemote.document || !onRemote.exists) ? Found{} : onDevice;
+}
+
 }  // namespace
 
-bool StoreSaves::TakeIn(std::span<const std::string> names) {
-    const std::string& pointerFile = names.back();
+bool StoreSaves::IsCopy(const std::string& name) const {
+    const auto index = std::ranges::find(names_, name) - names_.begin();
+    return (Preferences::Get().GetInt(pref::kDeviceCopies) & 1 << (index + 1) % names_.size()) != 0;
+}
+
+void StoreSaves::NoteCopy(const std::string& name, bool copy) {
+    const auto index = std::ranges::find(names_, name) - names_.begin();
+    const int bit = 1 << (index + 1) % names_.size();
+    Preferences& preferences = Preferences::Get();
+    const int copies =
+        copy ? preferences.GetInt(pref::kDeviceCopies) | bit : preferences.GetInt(pref::kDeviceCopies) & ~bit;
+    if (copies == 0) {
+        preferences.DeleteKey(pref::kDeviceCopies);
+    } else {
+        preferences.SetInt(pref::kDeviceCopies, copies);
+    }
+}
+
+bool StoreSaves::TakeIn() {
+    const std::string& pointerFile = names_.back();
     const Found devicePointer = Find(device_, pointerFile, true);
     const Found remotePointer = Find(remote_, pointerFile, true);
     if (devicePointer.OutOfReach() || remotePointer.OutOfReach()) {
         LogError(
             "The two sets of saves could not be compared: the remote one is played, and the device's kept as it is");
-        uncopied_.insert(names.begin(), names.end());
+        uncopied_.insert(names_.begin(), names_.end());
         return true;
     }
-    const std::optional<int> device = TimesSaved(devicePointer);
+    const std::optional<int> device = TimesSaved(Counted(IsCopy(pointerFile), devicePointer, remotePointer));
     const std::optional<int> remote = TimesSaved(remotePointer);
     const bool deviceWins = device && (!remote || *device > *remote);
     if (deviceWins) Log("The saves on this device are newer than the remote ones and replace them");
 
     bool deviceWhole = true;
     bool remoteWhole = true;
-    for (const std::string& name : names) {
+    for (const std::string& name : names_) {
         const bool pointer = &name == &pointerFile;
         const Found onDevice = pointer ? devicePointer : Find(device_, name, false);
         const Found onRemote = pointer ? remotePointer : Find(remote_, name, false);
@@ -101,16 +127,18 @@ bool StoreSaves::TakeIn(std::span<const std::string> names) {
             deviceWhole = remoteWhole = false;
             continue;
         }
-        const Found& winner = deviceWins ? onDevice : onRemote;
-        const Found& other = deviceWins ? onRemote : onDevice;
+        const Found counted = Counted(IsCopy(name), onDevice, onRemote);
+        const Found& winner = deviceWins ? counted : onRemote;
+        const Found& other = deviceWins ? onRemote : counted;
         const std::optional<Document>& played = (winner.Rank() >= other.Rank() ? winner : other).document;
         if (!played) {
             // The remote file is set aside by its first write, as every file that does not read; the device's would be
-            // overwritten by its copy.
+            // overwritten by its copy. The copy of a remote file that is gone is kept as an old one.
             if (!onDevice.exists) continue;
-            const std::string aside = device_.FreeName(name, "unreadable");
+            const std::string aside = device_.FreeName(name, onDevice.document ? "old" : "unreadable");
             if (device_.Rename(name, aside)) {
-                Log("The unreadable {} is kept as {}", name, aside);
+                Log("The device's {} is kept as {}", name, aside);
+                NoteCopy(name, false);
             } else {
                 LogError("Could not set aside {}", name);
                 uncopied_.insert(name);
@@ -118,22 +146,39 @@ bool StoreSaves::TakeIn(std::span<const std::string> names) {
             continue;
         }
         // The remote file first, so that the device's copy follows it.
-        if (!(pointer && !remoteWhole) && !Replace(remote_, name, onRemote, *played)) {
+        bool copied = true;
+        if (pointer && !remoteWhole) {
+            copied = false;
+        } else if (!Replace(remote_, name, onRemote, *played)) {
             LogError("Could not write the remote {}", name);
-            remoteWhole = false;
+            remoteWhole = copied = false;
         }
-        if (!(pointer && !deviceWhole) && !Replace(device_, name, onDevice, *played)) {
+        if (pointer && !deviceWhole) {
+            copied = false;
+        } else if (!Replace(device_, name, onDevice, *played)) {
             LogError("Could not write this device's {}", name);
-            deviceWhole = false;
+            deviceWhole = copied = false;
             uncopied_.insert(name);
         }
+        NoteCopy(name, copied);
     }
     return remoteWhole || !deviceWhole;
 }
 
 void StoreSaves::KeepCopy(const std::string& name, const Document& document) {
     if (uncopied_.contains(name)) return;
-    if (!device_.Write(name, device_.Encode(document))) LogError("Could not copy {} to this device", name);
+    if (device_.Write(name, device_.Encode(document))) {
+        NoteCopy(name, true);
+    } else {
+        LogError("Could not copy {} to this device", name);
+    }
+}
+
+// Before the write, and at once: a kill must not leave a file that was played marked as a copy.
+void StoreSaves::PlayOnDevice(const std::string& name, std::string_view bytes) {
+    if (!IsCopy(name) || device_.Read(name) == bytes) return;
+    NoteCopy(name, false);
+    Preferences::Get().SaveChanges();
 }
 
 }  // namespace zomilo

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <set>
-#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/document.h"
 #include "persistence/save_medium.h"
@@ -18,20 +19,33 @@ namespace zomilo {
 // is the older, and on a tie the remote set stays. A profile that only one set holds in a file that reads stays in
 // play, and so does the other set's file where the winner's does not read or is a blank that the other's is not. Each
 // file that another text replaces is kept beside itself under the next free "old" name.
+//
+// A device file that is still the copy of a remote one, not played on since, has nothing that remote storage lacks:
+// where the remote file reads, or is gone, as a delete-all or a reset on another computer leaves it, the remote one
+// stands, and the copy is only kept beside itself.
 class StoreSaves {
   public:
-    StoreSaves(SaveMedium& device, SaveMedium& remote) : device_(device), remote_(remote) {}
-
     // The pointer file must be the last of `names`: a set's pointer file is written only after all its other files
-    // were, so that a start cut short goes on at the next. Returns whether the remote set is to be played; it is not
-    // when one of its writes failed and the device holds the whole set.
-    bool TakeIn(std::span<const std::string> names);
+    // were, so that a start cut short goes on at the next.
+    StoreSaves(SaveMedium& device, SaveMedium& remote, std::vector<std::string> names)
+        : device_(device), remote_(remote), names_(std::move(names)) {}
+
+    // Returns whether the remote set is to be played; it is not when one of its writes failed and the device holds the
+    // whole set.
+    bool TakeIn();
     // Called once the remote write of a file has succeeded.
     void KeepCopy(const std::string& name, const Document& document);
+    // Called before the device's file is written in play without the remote set.
+    void PlayOnDevice(const std::string& name, std::string_view bytes);
 
   private:
+    // Whether the device's file is a copy of the remote one that has not been played on since (pref::kDeviceCopies).
+    bool IsCopy(const std::string& name) const;
+    void NoteCopy(const std::string& name, bool copy);
+
     SaveMedium& device_;
     SaveMedium& remote_;
+    const std::vector<std::string> names_;
     // The device's files that the last start could neither read nor keep beside themselves, and so leaves as they are
     // until the next start: they may hold play that the remote set does not.
     std::set<std::string> uncopied_;

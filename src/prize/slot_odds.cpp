@@ -122,10 +122,16 @@ void Dramatize(SlotResult& result) {
 
 bool IsFilm(ResultKind kind) { return kind == ResultKind::cinematic || kind == ResultKind::cinematicJackpot; }
 
-bool SettleFight(SlotResult& result, int rank) {
-    const bool won = Chance(WinChance(result.resultKind, rank));
+bool DrawFight(ResultKind kind, int rank) { return Chance(WinChance(kind, rank)); }
+
+void ApplyFightOutcome(SlotResult& result, bool won) {
     if (won) result.resultMiddle = result.resultLeft;
     result.resultKind = won ? ResultKind::jackpot : ResultKind::nothing;
+}
+
+bool SettleFight(SlotResult& result, int rank) {
+    const bool won = DrawFight(result.resultKind, rank);
+    ApplyFightOutcome(result, won);
     return won;
 }
 

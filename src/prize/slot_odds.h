@@ -50,7 +50,11 @@ SlotResult DrawResult(const Luck& luck);
 // May turn a reach or a jackpot into a fight or a film.
 void Dramatize(SlotResult& result);
 bool IsFilm(ResultKind kind);
-// Settles a fight or a film as a jackpot or as nothing. True if it is won.
+// Whether a fight or a film of that kind is won.
+bool DrawFight(ResultKind kind, int rank);
+// Makes a fight or a film a jackpot or nothing.
+void ApplyFightOutcome(SlotResult& result, bool won);
+// Both at once. True if it is won.
 bool SettleFight(SlotResult& result, int rank);
 // A film, 1 to 4, that is neither of the two most recent. It becomes the most recent.
 int ChooseFilm(std::array<int, 2>& recent);

@@ -1,5 +1,8 @@
 #include "prize/slots.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/global_control.h"
 #include "prize/dispenser.h"
 #include "prize/hole.h"
@@ -71,6 +74,11 @@ PCK_SlotsController::PCK_SlotsController()
 
 void PCK_SlotsController::Awake() { PCK_slotsController = this; }
 
+void PCK_SlotsController::OnDestroy() {
+    if (marblesInRoll == 0 || !globalControl) return;
+    globalControl->marbles = std::min(globalControl->marbles + std::exchange(marblesInRoll, 0), kMaxMarbles);
+}
+
 void PCK_SlotsController::Update() {
     if (rolling) {
         rollLoopRemainingTime -= Time::Delta();
@@ -127,7 +135,7 @@ void PCK_SlotsController::SetNextResult() {
     GlobalControl& state = *globalControl;
     // For the achievements that it may award.
     state.CalculateProgress();
-    marblesSkipped = 0;
+    marblesSkipped = marblesInRoll = 0;
     static_cast<SlotResult&>(*this) = DrawResult({.jackpots = state.jackpots,
                                                   .rank = state.rank,
                                                   .goldenLight = state.goldenIndicator,
@@ -166,10 +174,17 @@ void PCK_SlotsController::StartFight() {
     // The reel is empty while its numbers are in the ring, or it would show three of a kind.
     middle.strip.SetActive(false);
     SetFinalNumberFight();
-    const bool won = SettleFight(*this, globalControl->rank);
-    if (won) WinJackpot();
+    SettleFightNow();
+    const bool won = *std::exchange(fightWon_, std::nullopt);
+    ApplyFightOutcome(*this, won);
     animator.SetBool("win", won);
     animator.SetTrigger(film ? "preCinematicFight" : "fight");
+}
+
+void PCK_SlotsController::SettleFightNow() {
+    if (fightWon_ || !(resultKind == ResultKind::fight || IsFilm(resultKind))) return;
+    fightWon_ = DrawFight(resultKind, globalControl->rank);
+    if (*fightWon_) WinJackpot();
 }
 
 // The prizes are the profile's and owed from here, though the player sees the jackpot only when the reels or the fight

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "prize/look.h"
@@ -51,6 +52,9 @@ class PCK_SlotsController final : public Component, public SlotResult {
     bool cinematicShown = false;
     bool forceCinematic = false;
     int marblesSkipped = 0;
+    // The marbles of a skip that the roll to come is made of. They are spent where its result is drawn; a save holds
+    // them in the stock until then, and a machine that goes before then gives them back.
+    int marblesInRoll = 0;
 
     // A roll when the slots are idle, otherwise a rank star.
     void AddToQueue();
@@ -63,6 +67,9 @@ class PCK_SlotsController final : public Component, public SlotResult {
     void RollFinished();
     // Where a jackpot's outcome is settled: where the reels stop on it, or where a fight is won. Once a roll.
     void WinJackpot();
+    // Draws now the outcome of a fight whose reels have stopped and that has not begun, as the fight does when it
+    // begins: the visit may be closed or left before then. The fight then shows what was drawn.
+    void SettleFightNow();
     void ManageJackpot();
     // Moves the hole on and starts the rank afresh, unless another roll is waiting.
     void ManageHole();
@@ -97,6 +104,7 @@ class PCK_SlotsController final : public Component, public SlotResult {
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     void Turn(Reel& reel, int number) { reel.Turn(numberSprites[number - 1]); }
@@ -109,6 +117,8 @@ class PCK_SlotsController final : public Component, public SlotResult {
     // The jackpot of this roll has been won, and the profile's first with it.
     bool jackpotWon_ = false;
     bool firstJackpot_ = false;
+    // The outcome of the fight to come, once drawn.
+    std::optional<bool> fightWon_;
 };
 
 inline Ref<PCK_SlotsController> PCK_slotsController;

@@ -48,6 +48,16 @@ bool PCK_Controller::LaunchersTakeInput() const { return PCK_inputController->in
 
 bool PCK_Controller::SlotsProgressSpent() const { return PCK_slotsProgressController->spent; }
 
+void PCK_Controller::SettleRoll() {
+    if (IsInvoking(skipProgress_)) {
+        CancelInvoke(skipProgress_);
+        AddProgress();
+    }
+    if (PCK_slotsController) PCK_slotsController->SettleFightNow();
+}
+
+int PCK_Controller::MarblesInRoll() const { return PCK_slotsController ? PCK_slotsController->marblesInRoll : 0; }
+
 void PCK_Controller::Start() {
     globalInput->gameInputActive = true;
     globalControl->rank = 0;
@@ -93,8 +103,13 @@ void PCK_Controller::Skip() {
         globalControl->rank = skipped / 10 - 10;
         PCK_holeStarsController->ShowStar();
         PCK_slotsController->AddToQueue();
+        // Into a roll to come, or the one that turns; one whose result is drawn has taken its rank already.
+        const PCK_SlotsController& slots = *PCK_slotsController;
+        if (slots.rollQueue > 0 || (slots.rolling && !slots.finishingRotation)) {
+            PCK_slotsController->marblesInRoll = skipped;
+        }
     } else if (skipped >= kSkipForSignal) {
-        if (skipped >= kSkipForProgress) Invoke(0.5f, &PCK_Controller::AddProgress);
+        if (skipped >= kSkipForProgress) skipProgress_ = Invoke(0.5f, &PCK_Controller::AddProgress);
         dontEndPachinkoTimer = 1.5f;
     }
     PCK_inputController->marblesRemaining = 0;

@@ -53,6 +53,8 @@ class PCK_Controller final : public PrizeMachineLink {
     int MarblesRemaining() const override;
     bool ManagingJackpot() const override { return managingJackpot; }
     bool SlotsProgressSpent() const override;
+    int MarblesInRoll() const override;
+    void SettleRoll() override;
     bool LaunchersTakeInput() const override;
 
     void Awake() override;
@@ -72,6 +74,8 @@ class PCK_Controller final : public PrizeMachineLink {
     // Seconds for which the visit cannot end.
     float dontEndPachinkoTimer = 0;
     std::vector<Object*> pausedMarbles;
+    // The progress that a skip adds a moment after it.
+    CallId skipProgress_{};
 };
 
 inline Ref<PCK_Controller> PCK_controller;

@@ -14,6 +14,11 @@ class PrizeMachineLink : public Component {
     // A roll or a jackpot whose end has not been shown yet has used the slots' bar up, though it still looks full. A
     // save holds it empty.
     virtual bool SlotsProgressSpent() const = 0;
+    // The marbles that a skip has put into a roll whose result is not drawn yet. A save holds them in the stock.
+    virtual int MarblesInRoll() const = 0;
+    // Draws the outcome of a fight that the reels have come to and that has not begun, and adds at once the progress
+    // that a skip adds a moment after it. Every save calls it first: the save may be the visit's last.
+    virtual void SettleRoll() = 0;
     // While they do not, the on-screen buttons are greyed out.
     virtual bool LaunchersTakeInput() const = 0;
 };

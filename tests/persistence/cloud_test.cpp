@@ -807,6 +807,40 @@ TEST_F(Turns, APointerFileThatDoesNotReadLetsTheCloudReplaceOnlyWhatTheCloudHasS
     EXPECT_EQ(JackpotsIn(device.SaveFile(2)), 12);
 }
 
+// A reset made away from the cloud reaches it at the next start, as a save does; a blank that a load made for a file
+// that has gone does not.
+TEST_F(Turns, AResetMadeOfflineReachesTheCloudAtTheNextStart) {
+    device.Start();
+    device.Play(2, 5);
+    device.Play(3, 6);
+    device.Stop();
+    tablet.Start();
+    tablet.Stop();
+
+    // Offline, profile 2 is reset, and the file of profile 3, saved since, goes before the picker loads it again.
+    WithoutTheService(device);
+    device.Start();
+    device.Switch(2);
+    globalControl->ResetData();
+    globalControl->LoadData();
+    device.Play(3, 7);
+    std::filesystem::remove(device.SaveFile(3));
+    device.Switch(3);
+    device->Close();
+    device.Stop();
+
+    Connect(device);
+    device.Start();
+    device.Settle();
+    EXPECT_EQ(JackpotsIn(Slot(2)), 0);
+    EXPECT_EQ(JackpotsIn(Slot(3)), 6);
+    device.Play(1, 1);
+    device.Stop();
+    tablet.Start();
+    EXPECT_EQ(JackpotsIn(tablet.SaveFile(2)), 0);
+    EXPECT_EQ(JackpotsIn(tablet.SaveFile(3)), 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(Failing, TwoDevices, testing::Values(0.0f));
 INSTANTIATE_TEST_SUITE_P(Late, TwoDevices, testing::Values(2.0f));
 INSTANTIATE_TEST_SUITE_P(TooLate, TwoDevices, testing::Values(11.5f));

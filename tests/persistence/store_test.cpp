@@ -468,6 +468,78 @@ TEST_F(Store, DeletingAllWhileTheDevicesSavesArePlayedInsteadDeletesTheRemoteOne
     EXPECT_FALSE(exists(device.SaveFile(3)));
 }
 
+// The player erases every save on one computer. The other's copies of the remote files bring back none of them.
+TEST_F(Store, ADeleteAllOnOneComputerIsNotUndoneByTheOther) {
+    using Profiles = std::vector<int>;
+    Start(other, true);
+    other.Play(1, 10);
+    other.Play(2, 20);
+    Start(device, true);
+    const Ref<GlobalControl> old = globalControl;
+    saveLoadManager->DeleteAll();
+    ASSERT_TRUE(device->WaitFor([&] { return !old && globalControl && globalControl->initialDataLoaded; }));
+    device.Play(3, 30);
+
+    for (const bool withClient : {true, false}) {
+        Start(other, withClient);
+        EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{0, 0, 30, 0, 0, 0, 0, 0, 0}));
+    }
+    Start(device, true);
+    EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{0, 0, 30, 0, 0, 0, 0, 0, 0}));
+    // The other's copies are kept beside its files.
+    EXPECT_EQ(JackpotsIn(other.SaveFile("save1.xml.old1")), 10);
+    EXPECT_EQ(JackpotsIn(other.SaveFile("save2.xml.old1")), 20);
+    EXPECT_EQ(device->Errors(), 0);
+}
+
+// Erased while the client is not there, the remote files go at the next start with it, and what was played since stays.
+TEST_F(Store, ADeleteAllWithoutTheClientErasesTheRemoteSavesAtItsReturn) {
+    using Profiles = std::vector<int>;
+    Start(device, true);
+    device.Play(1, 10);
+    device.Play(2, 20);
+    StartWithoutClient();
+    Ref<GlobalControl> old = globalControl;
+    saveLoadManager->DeleteAll();
+    ASSERT_TRUE(device->WaitFor([&] { return !old && globalControl && globalControl->initialDataLoaded; }));
+    device.Play(3, 30);
+
+    for (Device* computer : {&device, &other, &device}) {
+        Start(*computer, true);
+        EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{0, 0, 30, 0, 0, 0, 0, 0, 0}));
+    }
+    EXPECT_EQ(device->Errors(), 0);
+
+    // Saved remotely more often since, on the other computer, the remote saves are the newer set and stay.
+    StartWithoutClient();
+    old = globalControl;
+    saveLoadManager->DeleteAll();
+    ASSERT_TRUE(device->WaitFor([&] { return !old && globalControl && globalControl->initialDataLoaded; }));
+    Start(other, true);
+    for (int save = 0; save < 9; ++save) other.Play(1, 10 + save);
+    Start(device, true);
+    EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{18, 0, 30, 0, 0, 0, 0, 0, 0}));
+}
+
+// A profile that the player resets on one computer stays reset on the other, and what the other plays without the
+// client afterwards still wins at its return.
+TEST_F(Store, AResetOnOneComputerIsNotUndoneByTheOther) {
+    Start(other, true);
+    other.Play(1, 10);
+    Start(device, true);
+    device.Switch(1);
+    globalControl->ResetData();
+    Start(other, true);
+    EXPECT_EQ(globalControl->jackpots, 0);
+
+    Start(other, false);
+    other.Play(1, 11);
+    Start(other, true);
+    EXPECT_EQ(globalControl->jackpots, 11);
+    Start(device, true);
+    EXPECT_EQ(globalControl->jackpots, 11);
+}
+
 TEST_F(Store, IsToldOfAnAchievementOnceAndAskedUntilItHasIt) {
     device.Start();
     globalControl->_333 = true;

@@ -156,12 +156,15 @@ struct Outcome {
     bool stopped = false;
     // Those of a jackpot that is settled.
     int prizes = 0;
+    // The reels have come to a battle that has not begun: a cut then draws its outcome.
+    bool battleToCome = false;
 
     static Outcome Now() {
         const PCK_SlotsController& slots = *PCK_slotsController;
-        // A battle is still to be fought.
-        const bool settled = slots.finishingRotation && slots.resultKind != ResultKind::fight;
-        return {slots.finishingRotation, settled && slots.resultKind == ResultKind::jackpot ? slots.resultLeft : 0};
+        const bool battle = slots.finishingRotation && slots.resultKind == ResultKind::fight;
+        const bool settled = slots.finishingRotation && !battle;
+        return {slots.finishingRotation, settled && slots.resultKind == ResultKind::jackpot ? slots.resultLeft : 0,
+                battle};
     }
 };
 
@@ -197,6 +200,7 @@ TEST_P(CutRoll, AtAnyMomentKeepsWhatItCameTo) {
         ASSERT_NO_FATAL_FAILURE(CutOff(cut));
         for (; PCK_slotsController; session->Step()) outcome = Outcome::Now();
         ASSERT_NO_FATAL_FAILURE(VisitAgain());
+        if (outcome.battleToCome && globalControl->jackpots > before.jackpots) outcome.prizes = roll.given.resultLeft;
         if (outcome.prizes > 0) {
             ExpectJackpotEnded(outcome.prizes);
         } else {
@@ -214,6 +218,91 @@ INSTANTIATE_TEST_SUITE_P(Rolls, CutRoll,
                          [](const auto& info) {
                              return std::get<Roll>(info.param).name + Name(std::get<Cut>(info.param));
                          });
+
+class CutBattle : public CutShort, public testing::WithParamInterface<Cut> {};
+
+// Cut between the reels' stop and the battle, the battle is fought all the same: its outcome is drawn at the cut, at
+// the rank of that moment, at which it is always won.
+TEST_P(CutBattle, BeforeItBeginsIsFoughtAllTheSame) {
+    constexpr int kPrizes = 2;
+    constexpr int kCertainWin = 220;
+    const auto stop = [this] {
+        Open(10);
+        globalControl->rank = kCertainWin;
+        static_cast<SlotResult&>(*PCK_slotsController) = {kPrizes, 5, kPrizes, ResultKind::fight};
+        PCK_slotsController->ApplyCheat();
+    };
+    ASSERT_NO_FATAL_FAILURE(stop());
+    int frames = 0;
+    for (; PCK_slotsController->resultKind == ResultKind::fight; ++frames) session->Step();
+    ASSERT_GT(frames, 1);
+
+    for (const int moment : Moments(frames - 1, 0.5f)) {
+        SCOPED_TRACE(moment);
+        ASSERT_NO_FATAL_FAILURE(stop());
+        session->Step(moment);
+        ASSERT_EQ(PCK_slotsController->resultKind, ResultKind::fight);
+        ASSERT_NO_FATAL_FAILURE(CutAndVisitAgain(GetParam()));
+        ExpectJackpotEnded(kPrizes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CutBattle, testing::Values(Cut::closed, Cut::left),
+                         [](const auto& info) { return Name(info.param); });
+
+class CutSkip : public CutShort, public testing::WithParamInterface<Cut> {};
+
+// The marbles skipped into a roll are spent where its result is drawn. A visit cut short before then keeps them, and
+// one cut short after keeps what the roll came to.
+TEST_P(CutSkip, AtAnyMomentKeepsTheMarblesOrTheirRoll) {
+    constexpr int kSkipped = 150;
+    const auto skip = [this] {
+        session.reset();
+        session = std::make_unique<Session>(Session::Options{.game = {.seed = seed}, .data = folder.emplace().Path()});
+        ASSERT_TRUE(BootAfterIntro(*session, kSkipped));
+        ASSERT_TRUE(VisitMachine(*session));
+        session->Wait(1);
+        before = Profile::Now();
+        pauseController->skip = true;
+        session->Step();
+        ASSERT_TRUE(PCK_slotsController->AreSlotsWorking());
+    };
+    ASSERT_NO_FATAL_FAILURE(skip());
+    int frames = 0;
+    for (; PCK_slotsController->AreSlotsWorking() || PCK_controller->PrizesPending(); ++frames) session->Step();
+
+    for (const int moment : Moments(frames, 0.25f)) {
+        SCOPED_TRACE(moment);
+        ASSERT_NO_FATAL_FAILURE(skip());
+        session->Step(moment);
+        bool drawn = PCK_slotsController->finishingRotation || !PCK_slotsController->AreSlotsWorking();
+        ASSERT_NO_FATAL_FAILURE(CutOff(GetParam()));
+        for (; PCK_slotsController; session->Step()) drawn = drawn || PCK_slotsController->finishingRotation;
+        ASSERT_TRUE(session->Until("MMU"));
+        EXPECT_EQ(globalControl->marbles, drawn ? 0 : kSkipped);
+        EXPECT_TRUE(drawn || globalControl->jackpots == before.jackpots);
+    }
+}
+
+// Of fewer marbles than make a roll, a skip adds one capture's progress a moment later; a cut before then adds it at
+// once, and only once.
+TEST_P(CutSkip, OfAFewMarblesKeepsTheirProgress) {
+    constexpr int kSkipped = 50;
+    session = std::make_unique<Session>(Session::Options{.game = {.seed = seed}, .data = folder.emplace().Path()});
+    ASSERT_TRUE(BootAfterIntro(*session, kSkipped));
+    ASSERT_TRUE(VisitMachine(*session));
+    session->Wait(1);
+    const float progress = ProgressAfterCapture(globalControl->slotsProgress, false, globalControl->jackpots);
+    pauseController->skip = true;
+    session->Step();
+    ASSERT_NO_FATAL_FAILURE(CutOff(GetParam()));
+    ASSERT_TRUE(session->Until("MMU"));
+    EXPECT_EQ(globalControl->marbles, 0);
+    EXPECT_FLOAT_EQ(globalControl->slotsProgress, progress);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CutSkip, testing::Values(Cut::closed, Cut::left),
+                         [](const auto& info) { return Name(info.param); });
 
 class CutFilm : public CutShort, public testing::WithParamInterface<Screening::Branch> {};
 

@@ -156,6 +156,8 @@ TEST_F(Pause, LeavingAJackpotKeepsTheUnshotMarblesAndEmptiesTheBar) {
         int MarblesRemaining() const override { return 17; }
         bool ManagingJackpot() const override { return true; }
         bool SlotsProgressSpent() const override { return false; }
+        int MarblesInRoll() const override { return 0; }
+        void SettleRoll() override {}
         bool LaunchersTakeInput() const override { return false; }
     };
     Boot();
