@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <limits>
 
 #include "core/xml_text.h"
@@ -364,6 +366,35 @@ TEST_F(Store, ARemoteFileWithANameDamagedIsCopiedToTheDeviceAsItReads) {
         std::filesystem::remove(device.SaveFile("save2.xml.unreadable1"));
         bytes.replace(bytes.find(damage), 13, "goldenMarbles");
         WriteFile(remote, bytes);
+    }
+}
+
+// What is no file, or too big for one, in the place of a device file is kept aside as a file that does not read, and
+// the device holds a copy again, from which a start without the client goes on.
+TEST_F(Store, NoFileInTheDevicesPlaceIsKeptAsideAndCopiedOver) {
+    device.Start();
+    device.Play(2, 23);
+    device.Stop();
+    const std::function<void(const std::filesystem::path&)> hostiles[] = {
+        [](const std::filesystem::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); },
+        [](const std::filesystem::path& file) { WriteFile(file, std::string(FileSystem::kLargestFile + 1, ' ')); },
+    };
+    int jackpots = 23;
+    for (const char* name : {"save2.xml", "defaultSave.xml"}) {
+        for (const auto& make : hostiles) {
+            SCOPED_TRACE(name);
+            std::filesystem::remove(device.SaveFile(name));
+            make(device.SaveFile(name));
+            device.Start();
+            EXPECT_EQ(globalControl->GetProfile(), 2);
+            EXPECT_EQ(globalControl->jackpots, jackpots);
+            device.Play(2, ++jackpots);
+            StartWithoutClient();
+            EXPECT_EQ(globalControl->GetProfile(), 2);
+            EXPECT_EQ(globalControl->jackpots, jackpots);
+            device.Stop();
+        }
+        EXPECT_TRUE(exists(device.SaveFile(std::string(name) + ".unreadable2")));
     }
 }
 
