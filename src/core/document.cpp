@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <pugixml.hpp>
 #include <sstream>
@@ -60,6 +61,14 @@ class BinaryReader {
     bool ranOut_ = false;
 };
 
+// A name of ASCII letters, digits, "_", "-" and "." that begins with a letter or "_": the records' names are, and
+// every XML reader reads one. A damaged binary file can hold any bytes in a name.
+bool IsPlainName(std::string_view name) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    const auto inside = [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; };
+    return !name.empty() && letter(name.front()) && std::ranges::all_of(name, inside);
+}
+
 }  // namespace
 
 std::string ToXml(const Document& document) {
@@ -72,6 +81,8 @@ std::string ToXml(const Document& document) {
     root.append_attribute("xmlns:xsi") = kSchemaInstanceNamespace;
     root.append_attribute("xmlns:xsd") = kSchemaNamespace;
     for (const Document::Element& element : document.elements) {
+        // An element whose name XML cannot hold is left out, as a character is that it cannot hold.
+        if (!IsPlainName(element.name)) continue;
         const pugi::xml_node child = root.append_child(element.name.c_str());
         // What a damaged file held and XML cannot is left out, so that the document stays well-formed.
         const std::string text = EscapedXmlText(XmlCharacters(element.text));

@@ -32,7 +32,9 @@ struct Document {
 // Both forms hold the texts to the byte, but of them only what XML 1.0 can hold: the rest is left out when a document
 // is written and when one is read, so that what was left out on the way in changes nothing on the way out.
 
-// The form of the files on the device and of the cloud slots. The names must be XML names, as the records' are.
+// The form of the files on the device and of the cloud slots. The root's name must be an XML name, as the records' are;
+// an element whose name is not one of ASCII letters, digits, "_", "-" and "." that begins with a letter or "_", as a
+// damaged file of the binary form can have, is left out.
 std::string ToXml(const Document& document);
 Parsed<Document> FromXml(std::string_view text);
 

@@ -249,10 +249,13 @@ bool SaveLoad::WriteDataFromAndroidCloud(std::string_view s, int saveFile) {
     SaveMedium& medium = Medium();
     const std::string name = ProfileFile(saveFile);
     const std::string bytes = medium.Encode(ToDocument(*data));
-    // A file that does not load is set aside by the write, and one that does is kept.
-    if (medium.Exists(name) && Load(saveFile) && !KeepReplaced(medium, name, bytes)) {
-        LogError("Could not keep {}", name);
-        return false;
+    // A file that does not load is set aside by the write, and one that does is kept, once, if the load repaired it.
+    if (medium.Exists(name) && Load(saveFile)) {
+        if (!KeepReplaced(medium, name, bytes)) {
+            LogError("Could not keep {}", name);
+            return false;
+        }
+        repaired_.erase(name);
     }
     return Write(medium, name, bytes);
 }

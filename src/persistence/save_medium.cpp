@@ -8,11 +8,13 @@ namespace zomilo {
 std::string SaveMedium::FreeName(const std::string& name, std::string_view reason) {
     for (int number = 1;; ++number) {
         std::string candidate = fmt::format("{}.{}{}", name, reason, number);
-        if (!Exists(candidate)) return candidate;
+        if (!Taken(candidate)) return candidate;
     }
 }
 
 bool LocalSaves::Exists(const std::string& name) { return files_.Exists(folder_ / name); }
+
+bool LocalSaves::Taken(const std::string& name) { return files_.Taken(folder_ / name); }
 
 std::optional<std::string> LocalSaves::Read(const std::string& name) { return files_.Read(folder_ / name); }
 

@@ -18,6 +18,8 @@ class SaveMedium {
     virtual ~SaveMedium() = default;
 
     virtual bool Exists(const std::string& name) = 0;
+    // Whether the name is in use, even by what is no file.
+    virtual bool Taken(const std::string& name) { return Exists(name); }
     virtual std::optional<std::string> Read(const std::string& name) = 0;
     // Replaces the file whole or not at all.
     virtual bool Write(const std::string& name, std::string_view bytes) = 0;
@@ -37,6 +39,7 @@ class LocalSaves final : public SaveMedium {
     LocalSaves(FileSystem& files, std::filesystem::path folder) : files_(files), folder_(std::move(folder)) {}
 
     bool Exists(const std::string& name) override;
+    bool Taken(const std::string& name) override;
     std::optional<std::string> Read(const std::string& name) override;
     bool Write(const std::string& name, std::string_view bytes) override;
     bool Rename(const std::string& from, const std::string& to) override;

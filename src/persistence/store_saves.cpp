@@ -46,6 +46,18 @@ Found Find(SaveMedium& medium, const std::string& name, bool pointer) {
     return {.exists = medium.Exists(name)};
 }
 
+// A device file that does not read after as many attempts as a load makes is set aside, as a load's first write would,
+// and counts as missing: what is in a file's place but is no file never reads. One that cannot be set aside is found
+// as it is.
+Found FindOnDevice(SaveMedium& device, const std::string& name, bool pointer) {
+    Found found = Find(device, name, pointer);
+    if (!found.OutOfReach()) return found;
+    const std::string aside = device.FreeName(name, "unreadable");
+    if (!device.Rename(name, aside)) return found;
+    Log("The unreadable {} is kept as {}", name, aside);
+    return {};
+}
+
 std::optional<int> TimesSaved(const Found& pointer) {
     if (!pointer.document) return std::nullopt;
     return FromDocument<DefaultSave>(Parsed<Document>::Success(*pointer.document)).value->timesSaved;
@@ -102,7 +114,7 @@ void StoreSaves::NoteCopy(const std::string& name, bool copy) {
 
 bool StoreSaves::TakeIn() {
     const std::string& pointerFile = names_.back();
-    const Found devicePointer = Find(device_, pointerFile, true);
+    const Found devicePointer = FindOnDevice(device_, pointerFile, true);
     const Found remotePointer = Find(remote_, pointerFile, true);
     if (devicePointer.OutOfReach() || remotePointer.OutOfReach()) {
         LogError(
@@ -119,7 +131,7 @@ bool StoreSaves::TakeIn() {
     bool remoteWhole = true;
     for (const std::string& name : names_) {
         const bool pointer = &name == &pointerFile;
-        const Found onDevice = pointer ? devicePointer : Find(device_, name, false);
+        const Found onDevice = pointer ? devicePointer : FindOnDevice(device_, name, false);
         const Found onRemote = pointer ? remotePointer : Find(remote_, name, false);
         if (onDevice.OutOfReach()) {
             LogError("Could not read this device's {}: it is left as it is in both sets", name);

@@ -151,6 +151,17 @@ TEST_P(HostileFiles, ALinkInThePlaceOfATemporaryFileIsNotFollowed) {
     EXPECT_TRUE(fs::is_symlink(temporary));
 }
 
+// A link to nothing, which the game keeps as it keeps anything that it finds in a file's place, takes up its name.
+TEST_P(HostileFiles, ALinkToNothingAtTheNameToKeepAFileByIsLeftAlone) {
+    const fs::path file = GetParam().file(device);
+    fs::remove(file);
+    fs::create_directories(file);
+    fs::create_symlink(device.Data() / "nowhere", Aside(file));
+    PlayAndStartAgain();
+    EXPECT_EQ(fs::read_symlink(Aside(file)), device.Data() / "nowhere");
+    EXPECT_TRUE(fs::is_directory(fs::path(file) += ".unreadable2"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, HostileFiles, testing::ValuesIn(kPlaces),
                          [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
 

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <limits>
 
+#include "core/xml_text.h"
 #include "persistence/device.h"
 #include "persistence/save_load_manager.h"
 #include "platform/folder_store.h"
@@ -335,6 +338,65 @@ INSTANTIATE_TEST_SUITE_P(PointerOrProfile, DamagedRemoteFile, testing::Values("d
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(0, std::string(info.param).find('.'));
                          });
+
+// A byte of an element's name damaged in a remote file, which the binary form holds as it is: the device's copy of the
+// profile still reads, and a start without the client goes on from it.
+TEST_F(Store, ARemoteFileWithANameDamagedIsCopiedToTheDeviceAsItReads) {
+    device.Start();
+    device.Play(2, 23);
+    device.Stop();
+    const std::filesystem::path remote = folder.Path() / "save2.xml";
+    for (const char* damage : {"golden%arbles",
+                               "golden\xCD"
+                               "arbles",
+                               "golden arbles", "1oldenMarbles"}) {
+        SCOPED_TRACE(testing::PrintToString(damage));
+        std::string bytes = ReadFile(remote);
+        bytes.replace(bytes.find("goldenMarbles"), 13, damage);
+        WriteFile(remote, bytes);
+        device.Start();
+        EXPECT_EQ(globalControl->jackpots, 23);
+        EXPECT_EQ(device->Errors(), 0);
+        const std::string copy = ReadFile(device.SaveFile(2));
+        EXPECT_EQ(XmlCharacters(copy), copy);
+        StartWithoutClient();
+        EXPECT_EQ(globalControl->jackpots, 23);
+        EXPECT_FALSE(exists(device.SaveFile("save2.xml.unreadable1")));
+        device.Stop();
+        std::filesystem::remove(device.SaveFile("save2.xml.unreadable1"));
+        bytes.replace(bytes.find(damage), 13, "goldenMarbles");
+        WriteFile(remote, bytes);
+    }
+}
+
+// What is no file, or too big for one, in the place of a device file is kept aside as a file that does not read, and
+// the device holds a copy again, from which a start without the client goes on.
+TEST_F(Store, NoFileInTheDevicesPlaceIsKeptAsideAndCopiedOver) {
+    device.Start();
+    device.Play(2, 23);
+    device.Stop();
+    const std::function<void(const std::filesystem::path&)> hostiles[] = {
+        [](const std::filesystem::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); },
+        [](const std::filesystem::path& file) { WriteFile(file, std::string(FileSystem::kLargestFile + 1, ' ')); },
+    };
+    int jackpots = 23;
+    for (const char* name : {"save2.xml", "defaultSave.xml"}) {
+        for (const auto& make : hostiles) {
+            SCOPED_TRACE(name);
+            std::filesystem::remove(device.SaveFile(name));
+            make(device.SaveFile(name));
+            device.Start();
+            EXPECT_EQ(globalControl->GetProfile(), 2);
+            EXPECT_EQ(globalControl->jackpots, jackpots);
+            device.Play(2, ++jackpots);
+            StartWithoutClient();
+            EXPECT_EQ(globalControl->GetProfile(), 2);
+            EXPECT_EQ(globalControl->jackpots, jackpots);
+            device.Stop();
+        }
+        EXPECT_TRUE(exists(device.SaveFile(std::string(name) + ".unreadable2")));
+    }
+}
 
 // A save whose copy on the device fails is copied at the next start with the client, and one that remote storage
 // refuses is not copied: the device's set never holds a save that the remote one does not.

@@ -155,6 +155,22 @@ TEST_F(WellFormedSaves, ComeOfADamagedCloudThatReplacesTheDevicesFiles) {
     EXPECT_EQ(log.Count("Data is NULL"), 0);
 }
 
+// A repaired profile that the cloud's copy replaces is kept beside it once, as the replaced one.
+TEST_F(WellFormedSaves, ReplacedByTheCloudAfterARepairAreKeptOnce) {
+    EmptyCloud();
+    std::string damaged = ProfileText(3, 1);
+    damaged.replace(damaged.find("<marbles>0</marbles>"), 20, "<marbles>5000</marbles>");
+    WriteFile(device.SaveFile(3), damaged);
+    WriteFile(Slot(0), "900-timesSaved-" + ProfileText(1, 4));
+    WriteFile(Slot(3), ProfileText(3, 9));
+    SetPointer(1, 1);
+    device.Start();
+    device.Settle();
+    EXPECT_EQ(JackpotsIn(device.SaveFile(3)), 9);
+    EXPECT_EQ(ReadFile(device.SaveFile("save3.xml.old1")), damaged);
+    EXPECT_FALSE(std::filesystem::exists(device.SaveFile("save3.xml.damaged1")));
+}
+
 struct Repairable {
     const char* name;
     // In place of the element that a profile's file has, as this game writes it.

@@ -15,6 +15,11 @@ bool FileSystem::Exists(const Path& path) {
     return std::filesystem::exists(path, error);
 }
 
+bool FileSystem::Taken(const Path& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
 bool FileSystem::CreateFolder(const Path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -19,7 +19,10 @@ class FileSystem {
 
     virtual ~FileSystem() = default;
 
+    // Whether a file is there, through a link too: a link to nothing is not.
     virtual bool Exists(const Path& path);
+    // Whether anything at all is there, a link to nothing too, so that a file set aside goes by another name.
+    virtual bool Taken(const Path& path);
     virtual bool CreateFolder(const Path& folder);
     // Only a regular file of at most kLargestFile bytes reads, also through a link. Anything else in its place, such as
     // a folder, a device or a pipe, does not, and never makes the call wait.

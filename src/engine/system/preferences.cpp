@@ -90,7 +90,7 @@ bool Preferences::KeepDamaged() {
     int number = 0;
     do {
         aside = fmt::format("{}.{}{}", file_.string(), reason, ++number);
-    } while (files_.Exists(aside));
+    } while (files_.Taken(aside));
     const bool kept = damage_ == Damage::partial ? files_.WriteAtomically(aside, damagedText_)
                                                  : files_.Move(file_, aside) || !files_.Exists(file_);
     if (!kept) return false;
