@@ -266,15 +266,8 @@ bool SaveLoad::KeepCloudCopy(std::string_view s, int saveFile) {
     SaveMedium& medium = Medium();
     const std::string name = ProfileFile(saveFile);
     const std::string bytes = medium.Encode(ToDocument(*data));
-    if (medium.Read(name) == bytes) return true;
     // A merge that is cut short again and again must not keep the same copy each time.
-    for (int number = 1; medium.Exists(fmt::format("{}.old{}", name, number)); ++number) {
-        if (medium.Read(fmt::format("{}.old{}", name, number)) == bytes) return true;
-    }
-    const std::string aside = medium.FreeName(name, "old");
-    if (!medium.Write(aside, bytes)) return false;
-    Log("The cloud's {} is kept as {}", name, aside);
-    return true;
+    return medium.Read(name) == bytes || medium.KeepOldOnce(name, bytes);
 }
 
 void SaveLoad::CopySaveToAndroidCloud(int saveFile, bool defaultSave) {

@@ -12,6 +12,16 @@ std::string SaveMedium::FreeName(const std::string& name, std::string_view reaso
     }
 }
 
+bool SaveMedium::KeepOldOnce(const std::string& name, std::string_view bytes) {
+    for (int number = 1; Exists(fmt::format("{}.old{}", name, number)); ++number) {
+        if (Read(fmt::format("{}.old{}", name, number)) == bytes) return true;
+    }
+    const std::string aside = FreeName(name, "old");
+    if (!Write(aside, bytes)) return false;
+    Log("{} is kept as {}", name, aside);
+    return true;
+}
+
 bool LocalSaves::Exists(const std::string& name) { return files_.Exists(folder_ / name); }
 
 bool LocalSaves::Taken(const std::string& name) { return files_.Taken(folder_ / name); }

@@ -31,6 +31,9 @@ class SaveMedium {
 
     // The first of "save1.xml.old1", "save1.xml.old2" and so on that is not taken, for the reason "old".
     std::string FreeName(const std::string& name, std::string_view reason);
+    // Keeps the bytes beside the file under the next free "old" name, unless one of its old copies holds them already:
+    // what is cut short and done again keeps nothing twice. Returns whether they are kept.
+    bool KeepOldOnce(const std::string& name, std::string_view bytes);
 };
 
 // XML files in a folder of the device.

@@ -68,21 +68,10 @@ bool Same(const std::optional<Document>& held, const Document& document) {
     return held && ToXml(*held) == ToXml(document);
 }
 
-// Once: a start cut short after keeping a file finds the same file again at the next.
-bool KeepAside(SaveMedium& medium, const std::string& name, const std::string& bytes) {
-    for (int number = 1; medium.Exists(fmt::format("{}.old{}", name, number)); ++number) {
-        if (medium.Read(fmt::format("{}.old{}", name, number)) == bytes) return true;
-    }
-    const std::string aside = medium.FreeName(name, "old");
-    if (!medium.Write(aside, bytes)) return false;
-    Log("{} is kept as {}", name, aside);
-    return true;
-}
-
 // Gives the file that record, keeping what it held when that differs.
 bool Replace(SaveMedium& medium, const std::string& name, const Found& found, const Document& document) {
     if (Same(found.document, document)) return true;
-    if (found.exists && !(found.bytes && KeepAside(medium, name, *found.bytes))) return false;
+    if (found.exists && !(found.bytes && medium.KeepOldOnce(name, *found.bytes))) return false;
     return medium.Write(name, medium.Encode(document));
 }
 
