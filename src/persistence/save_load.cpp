@@ -1,13 +1,11 @@
 #include "persistence/save_load.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "core/global_control.h"
 #include "core/value_text.h"
 #include "engine/runtime.h"
 #include "persistence/play_cloud_data_manager.h"
-#include "persistence/preference_keys.h"
 #include "persistence/profile_record.h"
 #include "persistence/steam_manager.h"
 
@@ -87,32 +85,10 @@ void SaveLoad::Start() {
     for (const std::string& name : AllFiles()) MoveOldSave(name);
     // The game state's start, just before this one, has started the store's client, which stays as it is from then on.
     if (globalControl->steam && &Medium() == &remote_) {
-        DeleteRemoteFilesLeft();
+        store_.DeleteRemoteFilesLeft();
         playOnDevice_ = !store_.TakeIn();
     }
     initialized = true;
-}
-
-// What a delete-all without the client could not reach goes before the two sets are made one, so that neither brings it
-// back. What was played on the device since is in its own set. Remote files saved more often than the device had saved
-// when it deleted all were played on another computer meanwhile, and stay, as the set with the higher counter does.
-void SaveLoad::DeleteRemoteFilesLeft() {
-    Preferences& preferences = Preferences::Get();
-    const int mark = preferences.GetInt(pref::kRemoteDeleteAll);
-    if (mark == 0) return;
-    const std::optional<std::string> bytes = remote_.Read(kPointerFile);
-    if (!bytes && remote_.Exists(kPointerFile)) return;
-    const std::optional<DefaultSave> pointer =
-        bytes ? FromDocument<DefaultSave>(remote_.Decode(*bytes)).value : std::nullopt;
-    if (pointer && pointer->timesSaved >= mark) {
-        Log("The remote saves were played on after the delete-all made without the client, and stay");
-    } else {
-        for (const std::string& name : AllFiles()) {
-            if (remote_.Exists(name) && !remote_.Remove(name)) return LogError("Could not delete the remote {}", name);
-        }
-    }
-    preferences.DeleteKey(pref::kRemoteDeleteAll);
-    preferences.SaveChanges();
 }
 
 // Older versions kept their files one folder up. Where both exist the newer version's is played and the other kept.
@@ -207,17 +183,7 @@ void SaveLoad::DeleteAll() {
     // A store build has local files too once it has run without its client, and the remote ones go as well while
     // the device's are played in their place.
     playOnDevice_ = false;
-    // Without the client the remote files are out of reach until its next start, which is told how often the device
-    // had saved.
-    if (globalControl->steam && &Medium() == &local_) {
-        const std::optional<std::string> bytes = local_.Read(kPointerFile);
-        const std::optional<DefaultSave> pointer =
-            bytes ? FromDocument<DefaultSave>(local_.Decode(*bytes)).value : std::nullopt;
-        Preferences& preferences = Preferences::Get();
-        preferences.SetInt(pref::kRemoteDeleteAll, std::max(preferences.GetInt(pref::kRemoteDeleteAll),
-                                                            (pointer ? pointer->timesSaved : 0) + 1));
-        preferences.SaveChanges();
-    }
+    if (globalControl->steam && &Medium() == &local_) store_.NoteDeleteAll();
     SaveMedium* const media[] = {&Medium(), &local_};
     for (SaveMedium* medium : media) {
         for (const std::string& name : AllFiles()) {

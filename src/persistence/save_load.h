@@ -55,7 +55,6 @@ class SaveLoad : public Component {
     void Start() override;
 
     void MoveOldSave(const std::string& name);
-    void DeleteRemoteFilesLeft();
     SaveMedium& Medium();
     bool WriteRecord(const std::string& name, const Document& document);
     bool Write(SaveMedium& medium, const std::string& name, std::string_view bytes);

@@ -182,4 +182,34 @@ void StoreSaves::PlayOnDevice(const std::string& name, std::string_view bytes) {
     Preferences::Get().SaveChanges();
 }
 
+// Without the client the remote files are out of reach until its next start, which is told how often the device had
+// saved.
+void StoreSaves::NoteDeleteAll() {
+    const std::optional<int> timesSaved = TimesSaved(Find(device_, names_.back(), true));
+    Preferences& preferences = Preferences::Get();
+    preferences.SetInt(pref::kRemoteDeleteAll,
+                       std::max(preferences.GetInt(pref::kRemoteDeleteAll), timesSaved.value_or(0) + 1));
+    preferences.SaveChanges();
+}
+
+// What was played on the device since the delete-all is in its own set. Remote files saved more often than the device
+// had saved when it deleted all were played on another computer meanwhile, and stay, as the set with the higher counter
+// does.
+void StoreSaves::DeleteRemoteFilesLeft() {
+    Preferences& preferences = Preferences::Get();
+    const int mark = preferences.GetInt(pref::kRemoteDeleteAll);
+    if (mark == 0) return;
+    const Found pointer = Find(remote_, names_.back(), true);
+    if (pointer.OutOfReach()) return;
+    if (TimesSaved(pointer).value_or(0) >= mark) {
+        Log("The remote saves were played on after the delete-all made without the client, and stay");
+    } else {
+        for (const std::string& name : names_) {
+            if (remote_.Exists(name) && !remote_.Remove(name)) return LogError("Could not delete the remote {}", name);
+        }
+    }
+    preferences.DeleteKey(pref::kRemoteDeleteAll);
+    preferences.SaveChanges();
+}
+
 }  // namespace zomilo

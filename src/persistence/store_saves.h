@@ -37,6 +37,12 @@ class StoreSaves {
     void KeepCopy(const std::string& name, const Document& document);
     // Called before the device's file is written in play without the remote set.
     void PlayOnDevice(const std::string& name, std::string_view bytes);
+    // Called by a delete-all without the client, which cannot reach the remote files: the next start with it deletes
+    // them (pref::kRemoteDeleteAll).
+    void NoteDeleteAll();
+    // At a start with the client, before TakeIn: deletes what a delete-all without it could not reach, unless another
+    // computer has saved more often since than the device had when it deleted all.
+    void DeleteRemoteFilesLeft();
 
   private:
     // Whether the device's file is a copy of the remote one that has not been played on since (pref::kDeviceCopies).

@@ -15,30 +15,6 @@ namespace {
 
 using std::filesystem::exists;
 
-// The disk as a kill leaves it: from the n-th operation on, nothing reaches it.
-class KilledFiles final : public FileSystem {
-  public:
-    void KillAt(int n) { count_ = 0, killAt_ = n; }
-    void Heal() { killAt_ = -1; }
-    bool Killed() const { return killAt_ >= 0 && count_ > killAt_; }
-
-    bool Exists(const Path& path) override { return Alive() && FileSystem::Exists(path); }
-    bool CreateFolder(const Path& folder) override { return Alive() && FileSystem::CreateFolder(folder); }
-    std::optional<std::string> Read(const Path& file) override {
-        return Alive() ? FileSystem::Read(file) : std::nullopt;
-    }
-    bool Write(const Path& file, std::string_view bytes) override { return Alive() && FileSystem::Write(file, bytes); }
-    bool Move(const Path& from, const Path& to) override { return Alive() && FileSystem::Move(from, to); }
-    bool Delete(const Path& file) override { return Alive() && FileSystem::Delete(file); }
-
-  private:
-    bool Flush(int) override { return Alive(); }
-    bool Alive() { return killAt_ < 0 || count_++ < killAt_; }
-
-    int count_ = 0;
-    int killAt_ = -1;
-};
-
 // Nine profiles, on the device and in the cloud, that the player erases. Profile n has 10 + n jackpots, and the cloud
 // has been saved to 120 times, last as profile 4.
 class DeleteAll : public testing::Test {

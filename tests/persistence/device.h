@@ -58,6 +58,35 @@ class Device {
     std::unique_ptr<Session> session_;
 };
 
+// The disk as a kill leaves it: from the n-th operation after KillAt on, nothing reaches it.
+class KilledFiles final : public FileSystem {
+  public:
+    void KillAt(int n) { count_ = 0, killAt_ = n; }
+    void Heal() { count_ = 0, killAt_ = -1; }
+    bool Killed() const { return killAt_ >= 0 && count_ > killAt_; }
+    // Since the last KillAt or Heal.
+    int Operations() const { return count_; }
+
+    bool Exists(const Path& path) override { return Alive() && FileSystem::Exists(path); }
+    bool CreateFolder(const Path& folder) override { return Alive() && FileSystem::CreateFolder(folder); }
+    std::optional<std::string> Read(const Path& file) override {
+        return Alive() ? FileSystem::Read(file) : std::nullopt;
+    }
+    bool Write(const Path& file, std::string_view bytes) override { return Alive() && FileSystem::Write(file, bytes); }
+    bool Move(const Path& from, const Path& to) override { return Alive() && FileSystem::Move(from, to); }
+    bool Delete(const Path& file) override { return Alive() && FileSystem::Delete(file); }
+
+  private:
+    bool Flush(int) override { return Alive(); }
+    bool Alive() {
+        ++count_;
+        return killAt_ < 0 || count_ <= killAt_;
+    }
+
+    int count_ = 0;
+    int killAt_ = -1;
+};
+
 // Empty when there is no such file.
 std::string ReadFile(const std::filesystem::path& file);
 // Makes the folder too.

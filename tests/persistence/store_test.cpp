@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <limits>
-
 #include "core/xml_text.h"
 #include "persistence/device.h"
 #include "persistence/save_load_manager.h"
@@ -43,25 +41,6 @@ class RefusingFiles final : public FileSystem {
     std::filesystem::path refused;
 
     bool Move(const Path& from, const Path& to) override { return to != refused && FileSystem::Move(from, to); }
-};
-
-// Does nothing from the operation numbered `cut` on, as when the game is killed there.
-class CutShortFiles final : public FileSystem {
-  public:
-    int count = 0;
-    int cut = std::numeric_limits<int>::max();
-
-    bool Exists(const Path& path) override { return Works() && FileSystem::Exists(path); }
-    bool CreateFolder(const Path& folder) override { return Works() && FileSystem::CreateFolder(folder); }
-    std::optional<std::string> Read(const Path& file) override {
-        return Works() ? FileSystem::Read(file) : std::nullopt;
-    }
-    bool Write(const Path& file, std::string_view bytes) override { return Works() && FileSystem::Write(file, bytes); }
-    bool Move(const Path& from, const Path& to) override { return Works() && FileSystem::Move(from, to); }
-    bool Delete(const Path& file) override { return Works() && FileSystem::Delete(file); }
-
-  private:
-    bool Works() { return count++ < cut; }
 };
 
 // The jackpots in a remote profile file, or -1 when it is not one.
@@ -444,20 +423,19 @@ TEST_F(Store, AStartKilledWhileTheSetsAreMadeOneLosesNothing) {
     copy(device.Data(), saved.Path() / "device");
     copy(folder.Path(), saved.Path() / "remote");
 
-    CutShortFiles files;
+    KilledFiles files;
     device.files = &files;
     device.Launch();
-    const int operations = files.count;
+    const int operations = files.Operations();
     for (int cut = 0; cut < operations; ++cut) {
         SCOPED_TRACE(cut);
         device.Stop();
         copy(saved.Path() / "device", device.Data());
         copy(saved.Path() / "remote", folder.Path());
-        files.count = 0;
-        files.cut = cut;
+        files.KillAt(cut);
         device.Launch();
         device.Stop();
-        files.cut = std::numeric_limits<int>::max();
+        files.Heal();
         for (const bool withClient : {false, true}) {
             Start(device, withClient);
             // Without the client, profile 2 is there once a start with the client has copied it.
