@@ -92,7 +92,9 @@ void PauseController::TakeInput() {
     if (paused) return ManageInput();
     const GlobalInput& input = *globalInput;
     const bool asked = input.exitDown || input.acceptDown || input.startDown || input.touchButtonScreen;
-    if (asked && !(inCinematic && inCinematicSkipped)) TogglePause();
+    // The cooldown keeps a key that was pressed to go on from opening the menu again. Nothing else waits for it: a
+    // focus lost just after a resume pauses all the same.
+    if (asked && pauseCooldownTimer <= 0 && !(inCinematic && inCinematicSkipped)) TogglePause();
 }
 
 void PauseController::ManageInput() {
@@ -173,10 +175,9 @@ bool PauseController::ResumeScheduled() const {
 // ---- Opening and closing
 
 void PauseController::TogglePause() {
-    // The cooldown stands still in a pause, so it must not keep the menu from closing.
     if (paused) {
         Close();
-    } else if (pauseCooldownTimer <= 0 && CanOpen()) {
+    } else if (CanOpen()) {
         Open();
     }
 }
@@ -186,7 +187,6 @@ void PauseController::ForcePause() {
     if (!CanOpen()) return;
     invokeCall = nullptr;
     wheelController.selectionMade = false;
-    pauseCooldownTimer = 0;
     Open();
 }
 

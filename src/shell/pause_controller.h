@@ -24,7 +24,7 @@ class PauseController final : public Component {
     bool skip = false;
     // Skip was chosen in this film, which cannot be paused any more. Each film clears it when it starts.
     bool inCinematicSkipped = false;
-    // Seconds for which the menu does not open.
+    // Seconds for which the player's key does not open the menu.
     float pauseCooldownTimer = 0;
 
     // Opening is refused during a curtain, a load and the end of a survival run.
