@@ -23,7 +23,8 @@ constexpr float kChargePerSecond = 4;
 constexpr int kPatience = 9;
 // Seconds.
 constexpr float kCooldown = 0.5f;
-constexpr float kBurstGap = 0.15f;
+// Between the marbles of a burst: 0.15 s, in physics steps.
+constexpr int kBurstGap = Time::kFramesPerSecond * 15 / 100;
 constexpr float kChargeSoundGap = 0.05f;
 constexpr float kEmptySoundGap = 0.5f;
 // The pause menu stops offering the skip below this many marbles.
@@ -108,7 +109,11 @@ PCK_InputController::PCK_InputController() : left(object(), -1), right(object(),
 void PCK_InputController::Awake() { PCK_inputController = this; }
 
 void PCK_InputController::FixedUpdate() {
-    if (pauseController->paused) return;
+    // A burst waits while the game stands still, so that a pause shows what it saves. Once the player leaves, the stock
+    // is settled, and nothing more is fired.
+    if (pauseController->paused || pauseController->exiting) return;
+    FireBurst(left);
+    FireBurst(right);
     if (inputActive) ManageInput();
     MovePowerIndicators();
     ResetAudioChargeCooldown();
@@ -172,11 +177,18 @@ void PCK_InputController::ManageShoot(Launcher& launcher) {
     const int burst = BurstSize(launcher);
     marblesRemaining = std::max(marblesRemaining - burst, 0);
     ShootBurstMarble(launcher);
-    if (burst == 1) return launcher.Clear();
-    for (int shot = 1; shot < burst; ++shot) {
-        Invoke(kBurstGap * float(shot), [this, &launcher] { ShootBurstMarble(launcher); });
-    }
-    Invoke(kBurstGap * float(burst - 1), [&launcher] { launcher.Clear(); });
+    // The first marble flies from this step on; each of the others is fired at the start of the step after the one in
+    // which its time comes.
+    launcher.burstLeft = burst - 1;
+    launcher.stepsToNextShot = kBurstGap + 1;
+    if (burst == 1) launcher.Clear();
+}
+
+void PCK_InputController::FireBurst(Launcher& launcher) {
+    if (launcher.burstLeft <= 0 || --launcher.stepsToNextShot > 0) return;
+    ShootBurstMarble(launcher);
+    launcher.stepsToNextShot = kBurstGap;
+    if (--launcher.burstLeft == 0) launcher.Clear();
 }
 
 void PCK_InputController::ShootBurstMarble(Launcher& launcher) {

@@ -24,6 +24,9 @@ struct Launcher {
     // Held for too long: it fires by itself.
     bool shoot = false;
     int lastFramesAtMaxPower = 0;
+    // The marbles of its burst that are taken and not fired yet, and the physics steps until the next one.
+    int burstLeft = 0;
+    int stepsToNextShot = 0;
     // Seconds until it may charge again, and until its sounds may repeat.
     float cooldown = 0;
     float audioChargeCooldown = 0;
@@ -70,6 +73,7 @@ class PCK_InputController final : public Component {
 
   private:
     void ManageSide(Launcher& launcher, bool held);
+    void FireBurst(Launcher& launcher);
     int BurstSize(const Launcher& launcher);
     void ShootBurstMarble(Launcher& launcher);
     bool DrawGolden() const;

@@ -139,7 +139,8 @@ MarbleParticlesController* PCK_MarbleCreator::GetMarbleParticles() {
 
 void PCK_LostBallColliderController::OnTriggerEnter(const Contact& contact) {
     const auto* marble = contact.other.Find<PCK_MarbleController>();
-    if (!marble) return;
+    // The player has left the board, and the exit has settled the stock: what is still on it is spent.
+    if (!marble || pauseController->exiting) return;
     if (marble->golden) ++globalControl->goldenMarbles;
     ++PCK_inputController->marblesRemaining;
     ++PCK_inputController->visualMarblesRemaining;

@@ -42,7 +42,7 @@ void PCK_Controller::Awake() {
     prizeMachineLink = this;
 }
 
-int PCK_Controller::MarblesRemaining() const { return PCK_inputController->marblesRemaining; }
+int PCK_Controller::MarblesRemaining() const { return PCK_inputController->visualMarblesRemaining; }
 
 bool PCK_Controller::LaunchersTakeInput() const { return PCK_inputController->inputActive; }
 

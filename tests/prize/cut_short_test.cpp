@@ -14,6 +14,8 @@
 #include "playtest/films.h"
 #include "playtest/machine.h"
 #include "playtest/temporary_folder.h"
+#include "prize/counter.h"
+#include "prize/marbles.h"
 #include "prize/slots.h"
 #include "prize/visit.h"
 #include "shell/pause_controller.h"
@@ -303,6 +305,56 @@ TEST_P(CutSkip, OfAFewMarblesKeepsTheirProgress) {
 
 INSTANTIATE_TEST_SUITE_P(Cuts, CutSkip, testing::Values(Cut::closed, Cut::left),
                          [](const auto& info) { return Name(info.param); });
+
+class CutBurst : public CutShort, public testing::WithParamInterface<Cut> {};
+
+// A launch takes three marbles at once and fires them one by one. Paused at any frame of that, the counter shows the
+// marbles not fired yet: those are what the visit keeps, however it is cut short, and none of them is fired after.
+TEST_P(CutBurst, AtAnyFrameKeepsWhatTheCounterShows) {
+    constexpr int kMarbles = 20;
+    for (int frame = 0; frame <= Session::FramesIn(0.35f); ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        session.reset();
+        session = std::make_unique<Session>(Session::Options{.data = folder.emplace().Path()});
+        ASSERT_TRUE(BootAfterIntro(*session, kMarbles));
+        ASSERT_TRUE(VisitMachine(*session));
+        session->Wait(1);
+        session->Hold(Button::left);
+        session->Step(10);
+        session->Release(Button::left);
+        session->Step(frame);
+        session->Press(Button::start);
+        ASSERT_TRUE(pauseController->paused);
+        const int shown = PCK_counterController->Shown();
+        size_t fired = FindAllWithTag(Tag::marble).size();
+
+        ASSERT_NO_FATAL_FAILURE(CutOff(GetParam()));
+        for (; PCK_controller; session->Step()) fired = std::max(fired, FindAllWithTag(Tag::marble).size());
+        ASSERT_TRUE(session->Until("MMU"));
+        EXPECT_EQ(globalControl->marbles, shown);
+        EXPECT_EQ(int(fired) + shown, kMarbles);
+        ASSERT_NO_FATAL_FAILURE(CutOff(Cut::closed));
+        EXPECT_EQ(globalControl->marbles, shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CutBurst, testing::Values(Cut::closed, Cut::left),
+                         [](const auto& info) { return Name(info.param); });
+
+// A marble that leaves the cabinet after the player has left is not given back: the exit has settled the stock.
+TEST_F(CutShort, LeftWithAMarbleOnItsWayOutKeepsTheStockAsShown) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    PCK_MarbleController& marble = *PCK_marbleCreator->GetMarble(true);
+    marble.object().SetPosition({6.5f, 2});
+    marble.object().SetActive(true);
+    const int shown = PCK_counterController->Shown();
+    const int golden = globalControl->goldenMarbles;
+    pauseController->TogglePause();
+    pauseController->Exit();
+    ASSERT_TRUE(session->Until("MMU"));
+    EXPECT_EQ(globalControl->marbles, shown);
+    EXPECT_EQ(globalControl->goldenMarbles, golden);
+}
 
 class CutFilm : public CutShort, public testing::WithParamInterface<Screening::Branch> {};
 
