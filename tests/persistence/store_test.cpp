@@ -762,6 +762,71 @@ TEST_F(Store, AComputerLeftOpenAndKilledAtItsSavePutsNothingBack) {
     }
 }
 
+// The desktop and phone builds share the store build's data folder, without the store's client: what they play there
+// is play without the client, from which the store build's next start with it goes on.
+class AnotherBuild : public Store, public testing::WithParamInterface<Build> {};
+
+TEST_P(AnotherBuild, PlaysWithoutTheClient) {
+    PlayThroughTheIntro(Start(device, true));
+    device->Close();
+    device.build = GetParam();
+    int jackpots = 0;
+    int playtime = 0;
+    for (int start = 0; start < 3; ++start) {
+        Session& session = device.Start();
+        EXPECT_EQ(globalControl->jackpots, jackpots);
+        ASSERT_TRUE(session.Boot());
+        session.PlayRandomly(40);
+        globalControl->jackpots = jackpots += 3;
+        globalControl->SaveData();
+        session.Close();
+        playtime = globalControl->playtime;
+    }
+    device.build = Build::store;
+    device.Start();
+    EXPECT_EQ(globalControl->jackpots, jackpots);
+    EXPECT_EQ(globalControl->playtime, playtime);
+    EXPECT_EQ(RemoteJackpots(folder.Path() / "save1.xml"), jackpots);
+    EXPECT_EQ(RemoteJackpots(folder.Path() / "save1.xml.old1"), 0);
+    // And the store build saves it in remote storage from there.
+    device.Play(1, ++jackpots);
+    EXPECT_EQ(RemoteJackpots(folder.Path() / "save1.xml"), jackpots);
+    EXPECT_EQ(device->Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopOrPhone, AnotherBuild, testing::Values(Build::desktop, Build::phone),
+                         [](const testing::TestParamInfo<Build>& info) {
+                             return info.param == Build::desktop ? "desktop" : "phone";
+                         });
+
+// A save of the desktop build killed at each of its file operations in turn: the store build's next start goes on from
+// what the kill left on the device.
+TEST_F(Store, AnotherBuildsSaveKilledAnywhereIsTakenInAsItWasLeft) {
+    Start(device, true);
+    device.Play(1, 10);
+    device.Stop();
+    const TemporaryFolder saved;
+    CopyFolder(device.Data(), saved.Path() / "device");
+    CopyFolder(folder.Path(), saved.Path() / "remote");
+
+    KilledFiles files;
+    const auto saveOnDesktop = [&](int cut) {
+        device.build = Build::desktop;
+        const int operations = SaveKilledAt(saved.Path(), files, cut, 11);
+        device.build = Build::store;
+        return operations;
+    };
+    const int operations = saveOnDesktop(1 << 30);
+    for (int cut = 0; cut <= operations; ++cut) {
+        SCOPED_TRACE(cut);
+        saveOnDesktop(cut);
+        const int onDevice = JackpotsIn(device.SaveFile(1));
+        ASSERT_THAT(onDevice, testing::AnyOf(10, 11));
+        device.Start();
+        EXPECT_EQ(globalControl->jackpots, onDevice);
+    }
+}
+
 TEST_F(Store, IsToldOfAnAchievementOnceAndAskedUntilItHasIt) {
     device.Start();
     globalControl->_333 = true;
