@@ -129,9 +129,9 @@ class OpenElsewhere {
     }
 
   private:
-    // A start and some seconds of play take well under a second, and tens of MB.
-    static constexpr std::chrono::milliseconds kLimit{20000};
-    static constexpr rlim_t kMemoryLimit = rlim_t(512) << 20;
+    // A start and some seconds of play take well under a second, and some tens of MB.
+    static constexpr std::chrono::milliseconds kLimit{10000};
+    static constexpr rlim_t kMemoryLimit = rlim_t(256) << 20;
 
     bool End(std::chrono::milliseconds limit) {
         if (child_ <= 0) return false;
