@@ -131,11 +131,14 @@ bool SaveLoad::WriteData(const SaveDataV2& data, int saveFile) {
 bool SaveLoad::WriteDefaultSave(const DefaultSave& data) { return WriteRecord(kPointerFile, ToDocument(data)); }
 
 // The device keeps a copy of each remote file, for a start without the store's client. It follows a remote write that
-// has succeeded, so that it never holds a save that remote storage does not.
+// has succeeded, so that it never holds a save that remote storage does not. What is written on the device itself is
+// play without the client, in whichever build: the desktop and phone builds share the store build's data folder. So is
+// what a computer saves once it finds that another has saved remotely since, until its next start weighs the two.
 bool SaveLoad::WriteRecord(const std::string& name, const Document& document) {
+    if (SavesRemotely() && store_.Behind(name)) playOnDevice_ = true;
     SaveMedium& medium = Medium();
     const std::string bytes = medium.Encode(document);
-    if (globalControl->steam && &medium == &local_) store_.PlayOnDevice(name, bytes);
+    if (&medium == &local_) store_.PlayOnDevice(name, bytes);
     if (!Write(medium, name, bytes)) return false;
     if (&medium == &remote_) store_.KeepCopy(name, document);
     return true;

@@ -58,9 +58,12 @@ Found FindOnDevice(SaveMedium& device, const std::string& name, bool pointer) {
     return {};
 }
 
+std::optional<int> TimesSaved(const Document& pointer) {
+    return FromDocument<DefaultSave>(Parsed<Document>::Success(pointer)).value->timesSaved;
+}
+
 std::optional<int> TimesSaved(const Found& pointer) {
-    if (!pointer.document) return std::nullopt;
-    return FromDocument<DefaultSave>(Parsed<Document>::Success(*pointer.document)).value->timesSaved;
+    return pointer.document ? TimesSaved(*pointer.document) : std::nullopt;
 }
 
 // The two forms do not hold the same characters, so texts are compared in the device's.
@@ -113,6 +116,7 @@ bool StoreSaves::TakeIn() {
     }
     const std::optional<int> device = TimesSaved(Counted(IsCopy(pointerFile), devicePointer, remotePointer));
     const std::optional<int> remote = TimesSaved(remotePointer);
+    timesSaved_ = remote;
     const bool deviceWins = device && (!remote || *device > *remote);
     if (deviceWins) Log("The saves on this device are newer than the remote ones and replace them");
 
@@ -153,6 +157,8 @@ bool StoreSaves::TakeIn() {
         } else if (!Replace(remote_, name, onRemote, *played)) {
             LogError("Could not write the remote {}", name);
             remoteWhole = copied = false;
+        } else if (pointer) {
+            timesSaved_ = TimesSaved(*played);
         }
         if (pointer && !deviceWhole) {
             copied = false;
@@ -167,12 +173,23 @@ bool StoreSaves::TakeIn() {
 }
 
 void StoreSaves::KeepCopy(const std::string& name, const Document& document) {
+    if (name == names_.back()) timesSaved_ = TimesSaved(document);
     if (uncopied_.contains(name)) return;
     if (device_.Write(name, device_.Encode(document))) {
         NoteCopy(name, true);
     } else {
         LogError("Could not copy {} to this device", name);
     }
+}
+
+// Only the pointer file is looked at, which a save writes first: one read a save. A computer that has seen no counter
+// counts 0, as its start-up load does then.
+bool StoreSaves::Behind(const std::string& name) {
+    if (name != names_.back()) return false;
+    const std::optional<int> remote = TimesSaved(Find(remote_, name, true));
+    if (!remote || *remote <= timesSaved_.value_or(0)) return false;
+    Log("Another computer has saved since this one: until the next start, this one saves on the device");
+    return true;
 }
 
 // Before the write, and at once: a kill must not leave a file that was played marked as a copy.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ class StoreSaves {
     // Returns whether the remote set is to be played; it is not when one of its writes failed and the device holds the
     // whole set.
     bool TakeIn();
+    // Called before a file is written to remote storage: whether another computer has saved there since this one took
+    // the sets in or last saved. This one is then behind: its play goes to the device until the next start, which
+    // weighs it as play without the client.
+    bool Behind(const std::string& name);
     // Called once the remote write of a file has succeeded.
     void KeepCopy(const std::string& name, const Document& document);
     // Called before the device's file is written in play without the remote set.
@@ -55,6 +60,8 @@ class StoreSaves {
     // The device's files that the last start could neither read nor keep beside themselves, and so leaves as they are
     // until the next start: they may hold play that the remote set does not.
     std::set<std::string> uncopied_;
+    // The remote save counter as this computer took it in or last wrote it; none while it has seen none.
+    std::optional<int> timesSaved_;
 };
 
 }  // namespace zomilo

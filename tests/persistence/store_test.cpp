@@ -1,6 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "core/xml_text.h"
 #include "persistence/device.h"
@@ -61,6 +69,91 @@ void PlayThroughTheIntro(Session& session) {
     ASSERT_TRUE(inTheRun());
 }
 
+// Makes `to` a copy of `from`.
+void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::remove_all(to);
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+// A computer that stays open in a process of its own while the test plays another one. The process runs `start` at
+// once, and `goOn` when GoOn lets it; it is killed when either takes far longer than it should, and its memory is
+// bounded.
+class OpenElsewhere {
+  public:
+    OpenElsewhere(const std::function<void()>& start, const std::function<void()>& goOn) {
+        int ready[2];
+        int go[2];
+        if (pipe(ready) != 0 || pipe(go) != 0) return;
+        std::fflush(stdout);
+        child_ = fork();
+        if (child_ == 0) {
+            close(ready[0]);
+            close(go[1]);
+#ifndef __SANITIZE_ADDRESS__
+            const rlimit memory{kMemoryLimit, kMemoryLimit};
+            setrlimit(RLIMIT_AS, &memory);
+#endif
+            // Only what fails here counts, not what failed before the fork.
+            const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+            const int before = result.total_part_count();
+            const auto failed = [&] {
+                for (int part = before; part < result.total_part_count(); ++part) {
+                    if (result.GetTestPartResult(part).failed()) return true;
+                }
+                return false;
+            };
+            start();
+            char byte = failed() ? 0 : 1;
+            if (byte && write(ready[1], &byte, 1) == 1 && read(go[0], &byte, 1) == 1) goOn();
+            std::fflush(stdout);
+            _exit(byte && !failed() ? 0 : 1);
+        }
+        close(ready[1]);
+        close(go[0]);
+        go_ = go[1];
+        pollfd answer{.fd = ready[0], .events = POLLIN};
+        char byte = 0;
+        started_ = poll(&answer, 1, kLimit.count()) == 1 && read(ready[0], &byte, 1) == 1 && byte == 1;
+        close(ready[0]);
+    }
+    ~OpenElsewhere() {
+        if (go_ >= 0) close(go_);
+        End(std::chrono::milliseconds(0));
+    }
+
+    bool Started() const { return started_; }
+    // Lets it go on, and returns whether it ended well.
+    bool GoOn() {
+        const char byte = 1;
+        return write(go_, &byte, 1) == 1 && End(kLimit);
+    }
+
+  private:
+    // A start and some seconds of play take well under a second, and some tens of MB.
+    static constexpr std::chrono::milliseconds kLimit{10000};
+    static constexpr rlim_t kMemoryLimit = rlim_t(256) << 20;
+
+    bool End(std::chrono::milliseconds limit) {
+        if (child_ <= 0) return false;
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        int status = 0;
+        while (waitpid(child_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                kill(child_, SIGKILL);
+                waitpid(child_, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        child_ = -1;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    pid_t child_ = -1;
+    int go_ = -1;
+    bool started_ = false;
+};
+
 class Store : public testing::Test {
   protected:
     Store() {
@@ -110,6 +203,33 @@ class Store : public testing::Test {
         device.Play(3, 34);
         refusedWrite = "save3.xml";
         device.Start();
+    }
+
+    // Starts the device on the data folder and remote files kept in `saved`, as "device" and "remote", runs
+    // `meanwhile`, and saves with that many jackpots while `files` cut the disk off from the cut-th operation of the
+    // save on. Returns how many operations the save made.
+    int SaveKilledAt(
+        const std::filesystem::path& saved, KilledFiles& files, int cut, int jackpots,
+        const std::function<void()>& meanwhile = [] {}) {
+        device.files = &files;
+        CopyFolder(saved / "device", device.Data());
+        CopyFolder(saved / "remote", folder.Path());
+        device.Start();
+        meanwhile();
+        files.KillAt(cut);
+        globalControl->jackpots = jackpots;
+        globalControl->SaveData();
+        const int operations = files.Operations();
+        device.Stop();
+        files.Heal();
+        return operations;
+    }
+
+    // The counter of the remote pointer file, or -1 when it does not read.
+    int RemoteTimesSaved() const {
+        const std::optional<DefaultSave> pointer =
+            FromDocument<DefaultSave>(FromBinary(ReadFile(folder.Path() / "defaultSave.xml"))).value;
+        return pointer ? pointer->timesSaved : -1;
     }
 
     CapturedLog log;
@@ -547,6 +667,164 @@ TEST_F(Store, AResetOnOneComputerIsNotUndoneByTheOther) {
     EXPECT_EQ(globalControl->jackpots, 11);
     Start(device, true);
     EXPECT_EQ(globalControl->jackpots, 11);
+}
+
+// One computer is left open on the player's profile while the other plays it five minutes and closes. The first then
+// plays on and saves: it finds itself behind and keeps that play on the device, and each computer's next start goes on
+// from the five minutes, the first one's own play kept beside them.
+TEST_F(Store, AComputerLeftOpenWhileTheOtherPlaysPutsNothingBack) {
+    PlayThroughTheIntro(Start(device, true));
+    device->Close();
+    device.Stop();
+    constexpr int kLeftOpen = 7;
+    OpenElsewhere open(
+        [&] {
+            other.Start();
+            ASSERT_TRUE(other->Boot());
+            other->Press(Button::accept);
+        },
+        [&] {
+            const std::string pointer = ReadFile(folder.Path() / "defaultSave.xml");
+            const std::string profile = ReadFile(folder.Path() / "save1.xml");
+            other->PlayRandomly(20);
+            globalControl->jackpots = kLeftOpen;
+            globalControl->SaveData();
+            other->PlayRandomly(20);
+            globalControl->SaveData();
+            other->Close();
+            EXPECT_EQ(ReadFile(folder.Path() / "defaultSave.xml"), pointer);
+            EXPECT_EQ(ReadFile(folder.Path() / "save1.xml"), profile);
+            EXPECT_EQ(JackpotsIn(other.SaveFile(1)), kLeftOpen);
+        });
+    ASSERT_TRUE(open.Started());
+
+    Session& session = Start(device, true);
+    ASSERT_TRUE(session.Boot());
+    session.Press(Button::accept);
+    session.PlayRandomly(300);
+    globalControl->jackpots = 30;
+    globalControl->SaveData();
+    session.Close();
+    const int playtime = globalControl->playtime;
+    const int timesSaved = RemoteTimesSaved();
+    ASSERT_GE(playtime, 300);
+    EXPECT_TRUE(open.GoOn());
+    EXPECT_EQ(RemoteTimesSaved(), timesSaved);
+
+    // The first computer's own play is on its device, and a start without the client goes on from it.
+    Start(other, false);
+    EXPECT_EQ(globalControl->jackpots, kLeftOpen);
+    for (Device* computer : {&other, &device}) {
+        Start(*computer, true);
+        EXPECT_EQ(globalControl->jackpots, 30);
+        EXPECT_EQ(globalControl->playtime, playtime);
+        EXPECT_EQ(RemoteTimesSaved(), timesSaved);
+    }
+    EXPECT_EQ(JackpotsIn(other.SaveFile("save1.xml.old1")), kLeftOpen);
+    EXPECT_EQ(device->Errors(), 0);
+}
+
+// The same overlap, with the computer left open killed at each file operation of its save in turn: remote storage keeps
+// the other's play and counter, and the next starts go on from them, also when the client is away at the first.
+TEST_F(Store, AComputerLeftOpenAndKilledAtItsSavePutsNothingBack) {
+    Start(other, true);
+    other.Play(1, 10);
+    Start(device, true);
+    device.Stop();
+    const TemporaryFolder saved;
+    CopyFolder(device.Data(), saved.Path() / "device");
+    CopyFolder(folder.Path(), saved.Path() / "remote");
+    Start(other, true);
+    other.Play(1, 11);
+    other.Play(1, 12);
+    other.Stop();
+    const int timesSaved = RemoteTimesSaved();
+    CopyFolder(folder.Path(), saved.Path() / "played");
+
+    KilledFiles files;
+    // The other computer's play reaches remote storage while this one is open.
+    const auto saveLeftOpen = [&](int cut) {
+        return SaveKilledAt(saved.Path(), files, cut, 20, [&] { CopyFolder(saved.Path() / "played", folder.Path()); });
+    };
+    const int operations = saveLeftOpen(1 << 30);
+    for (int cut = 0; cut <= operations; ++cut) {
+        SCOPED_TRACE(cut);
+        saveLeftOpen(cut);
+        ASSERT_EQ(RemoteTimesSaved(), timesSaved);
+        ASSERT_EQ(RemoteJackpots(folder.Path() / "save1.xml"), 12);
+        const int onDevice = JackpotsIn(device.SaveFile(1));
+        EXPECT_THAT(onDevice, testing::AnyOf(10, 20));
+        StartWithoutClient();
+        EXPECT_EQ(globalControl->jackpots, onDevice);
+        Start(device, true);
+        EXPECT_EQ(globalControl->jackpots, 12);
+        EXPECT_EQ(RemoteTimesSaved(), timesSaved);
+    }
+}
+
+// The desktop and phone builds share the store build's data folder, without the store's client: what they play there
+// is play without the client, from which the store build's next start with it goes on.
+class AnotherBuild : public Store, public testing::WithParamInterface<Build> {};
+
+TEST_P(AnotherBuild, PlaysWithoutTheClient) {
+    PlayThroughTheIntro(Start(device, true));
+    device->Close();
+    device.build = GetParam();
+    int jackpots = 0;
+    int playtime = 0;
+    for (int start = 0; start < 3; ++start) {
+        Session& session = device.Start();
+        EXPECT_EQ(globalControl->jackpots, jackpots);
+        ASSERT_TRUE(session.Boot());
+        session.PlayRandomly(40);
+        globalControl->jackpots = jackpots += 3;
+        globalControl->SaveData();
+        session.Close();
+        playtime = globalControl->playtime;
+    }
+    device.build = Build::store;
+    device.Start();
+    EXPECT_EQ(globalControl->jackpots, jackpots);
+    EXPECT_EQ(globalControl->playtime, playtime);
+    EXPECT_EQ(RemoteJackpots(folder.Path() / "save1.xml"), jackpots);
+    EXPECT_EQ(RemoteJackpots(folder.Path() / "save1.xml.old1"), 0);
+    // And the store build saves it in remote storage from there.
+    device.Play(1, ++jackpots);
+    EXPECT_EQ(RemoteJackpots(folder.Path() / "save1.xml"), jackpots);
+    EXPECT_EQ(device->Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopOrPhone, AnotherBuild, testing::Values(Build::desktop, Build::phone),
+                         [](const testing::TestParamInfo<Build>& info) {
+                             return info.param == Build::desktop ? "desktop" : "phone";
+                         });
+
+// A save of the desktop build killed at each of its file operations in turn: the store build's next start goes on from
+// what the kill left on the device.
+TEST_F(Store, AnotherBuildsSaveKilledAnywhereIsTakenInAsItWasLeft) {
+    Start(device, true);
+    device.Play(1, 10);
+    device.Stop();
+    const TemporaryFolder saved;
+    CopyFolder(device.Data(), saved.Path() / "device");
+    CopyFolder(folder.Path(), saved.Path() / "remote");
+
+    KilledFiles files;
+    const auto saveOnDesktop = [&](int cut) {
+        device.build = Build::desktop;
+        const int operations = SaveKilledAt(saved.Path(), files, cut, 11);
+        device.build = Build::store;
+        return operations;
+    };
+    const int operations = saveOnDesktop(1 << 30);
+    for (int cut = 0; cut <= operations; ++cut) {
+        SCOPED_TRACE(cut);
+        saveOnDesktop(cut);
+        const int onDevice = JackpotsIn(device.SaveFile(1));
+        ASSERT_THAT(onDevice, testing::AnyOf(10, 11));
+        device.Start();
+        EXPECT_EQ(globalControl->jackpots, onDevice);
+    }
 }
 
 TEST_F(Store, IsToldOfAnAchievementOnceAndAskedUntilItHasIt) {
