@@ -70,6 +70,9 @@ class PlayCloudDataManager : public Component {
     static void ForgetNotInCloud(int slot);
 
   private:
+    // Resends of a write, and reopens of a read, before either is given up.
+    static constexpr int kMaxRetries = 3;
+
     struct Upload {
         int saveFile = 0;
         std::string data;
