@@ -7,6 +7,7 @@
 
 #include "core/global_control.h"
 #include "engine/runtime.h"
+#include "persistence/preference_keys.h"
 #include "persistence/save_load.h"
 #include "persistence/save_load_manager.h"
 #include "persistence/saving_icons_controller.h"
@@ -24,6 +25,7 @@ PlayCloudDataManager::PlayCloudDataManager(CloudClient& client, bool googlePlay)
 
 void PlayCloudDataManager::Awake() {
     playCloudDataManager = this;
+    deleteAllMarkSeen_ = Preferences::Get().GetInt(pref::kDeleteAllMark);
     if (googlePlay) {
         InitiatePlayGames();
     } else {
@@ -46,8 +48,16 @@ void PlayCloudDataManager::Update() {
         ManageAbortAuthentication();
     } else if (!merging && !deletingAll && unanswered_ && (writeWait_ += Time::UnscaledDelta()) > kWaitLimit) {
         FailUnanswered();
+    } else if (readWait_ && (*readWait_ += Time::UnscaledDelta()) > kWaitLimit) {
+        ManageAbortAuthentication();
     }
+    sinceLook_ += Time::UnscaledDelta();
     if (!abortCloud && !isProcessing) AdvanceQueue();
+}
+
+// The player has been away from this device, and may have played on another meanwhile.
+void PlayCloudDataManager::OnFocus(bool focused) {
+    if (focused) lookDue_ = true;
 }
 
 // No frame runs after this. The client is asked here for the answers that have come, and the queue goes on until it is
@@ -176,6 +186,8 @@ void PlayCloudDataManager::RetryLoadFromCloud() {
 void PlayCloudDataManager::LoadFromCloudRoutine() {
     isProcessing = true;
     ++operation_;
+    // The start-up's reads have limits of their own, which give the cloud up.
+    if (initialDataLoaded) readWait_ = 0.0f;
     log += "loadFromCloudRoutine start-";
     if (savingIconsController) {
         savingIconsController->ChangeCloudToDownloading();
@@ -279,6 +291,7 @@ void PlayCloudDataManager::OnGameSave(Upload upload, bool success) {
     if (success) {
         unsent_.erase(upload.saveFile);
         committed_.insert_or_assign(upload.saveFile, upload.data);
+        if (upload.saveFile == kDefaultSlot) cloudTimesSaved_ = CounterOf(upload.data);
         Landed(upload);
     } else {
         Drop(upload);

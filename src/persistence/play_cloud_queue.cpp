@@ -15,7 +15,8 @@ namespace zomilo {
 
 void PlayCloudDataManager::ManageLocalSave(int saveFile, std::string data, int t_timesSaved) {
     NoteLocalSave(saveFile);
-    if (abortCloud) return;
+    savedSinceStart_.insert(saveFile);
+    if (abortCloud || behind_) return;
     unansweredUploads_.erase(saveFile);
     savesToUpload[saveFile] = data;
     // Those that were dropped get another chance with every save, for the default slot waits for them.
@@ -26,7 +27,7 @@ void PlayCloudDataManager::ManageLocalSave(int saveFile, std::string data, int t
 }
 
 void PlayCloudDataManager::UpdateDefaultSave(std::string data, int t_timesSaved) {
-    if (!abortCloud && !dontUploadDefaultSave) QueueDefaultSlot(std::move(data), t_timesSaved);
+    if (!abortCloud && !behind_ && !dontUploadDefaultSave) QueueDefaultSlot(std::move(data), t_timesSaved);
 }
 
 void PlayCloudDataManager::QueueDefaultSlot(std::string data, int t_timesSaved) {
@@ -36,7 +37,11 @@ void PlayCloudDataManager::QueueDefaultSlot(std::string data, int t_timesSaved) 
 }
 
 void PlayCloudDataManager::ClearQueue() {
+    behind_ = false;
     unreadable_.clear();
+    compared_.clear();
+    fills_.clear();
+    looking_ = loadingDeleteAllMark_ = false;
     savesToUpload.clear();
     unansweredUploads_.clear();
     unsent_.clear();
@@ -52,10 +57,12 @@ void PlayCloudDataManager::AdvanceQueue() {
         BeginMerge();
     } else if (loadingAll) {
         AdvanceMerge();
-    } else if (!unreadable_.empty()) {
+    } else if (!unreadable_.empty() || !compared_.empty()) {
         if (!SignedIn()) return ManageAbortAuthentication();
-        m_saveFileName = SlotName(*unreadable_.begin());
+        m_saveFileName = SlotName(!unreadable_.empty() ? *unreadable_.begin() : *compared_.begin());
         LoadFromCloud();
+    } else if (HasQueued() && (lookDue_ || sinceLook_ > kLookLasts)) {
+        Look();
     } else if (!savesToUpload.empty()) {
         log += "uploadSave-";
         auto upload = savesToUpload.extract(savesToUpload.begin());
@@ -84,6 +91,7 @@ bool PlayCloudDataManager::HasQueued() const {
 
 void PlayCloudDataManager::EndOperation() {
     isProcessing = false;
+    readWait_.reset();
     unanswered_.reset();
     if (savingIconsController) savingIconsController->HideCloud();
 }
@@ -117,6 +125,8 @@ void PlayCloudDataManager::Drop(const Upload& upload) {
 void PlayCloudDataManager::OnLateCommit(const Upload& upload) {
     log += "lateCommit-";
     committed_.insert_or_assign(upload.saveFile, upload.data);
+    if (upload.saveFile == kDefaultSlot) cloudTimesSaved_ = CounterOf(upload.data);
+    if (behind_) return;
     const std::string& newest = sent_[upload.saveFile];
     if (newest == upload.data) {
         unsent_.erase(upload.saveFile);
@@ -126,6 +136,34 @@ void PlayCloudDataManager::OnLateCommit(const Upload& upload) {
     } else {
         savesToUpload.try_emplace(upload.saveFile, newest);
     }
+}
+
+// The look at the default slot before an upload. A device that has been left open may have been left while another
+// played: where another device has saved more often since, or the cloud has gone back to fewer saves than this device
+// last saw there (a delete-all, or a copy of an older cloud put back), the cloud is left as it is until the next start,
+// which takes in the other's play, or makes the slots agree with the device's, by the counters.
+
+void PlayCloudDataManager::Look() {
+    log += "look-";
+    if (!SignedIn()) return ManageAbortAuthentication();
+    looking_ = true;
+    m_saveFileName = SlotName(kDefaultSlot);
+    LoadFromCloud();
+}
+
+void PlayCloudDataManager::ApplyLook(const std::optional<std::string>& s) {
+    looking_ = lookDue_ = false;
+    sinceLook_ = 0.0f;
+    const int cloudTimesSaved = s ? CounterOf(*s) : 0;
+    log += fmt::format("looked:{}-", cloudTimesSaved);
+    if (cloudTimesSaved <= globalControl->timesSaved && cloudTimesSaved >= cloudTimesSaved_) {
+        cloudTimesSaved_ = cloudTimesSaved;
+        return;
+    }
+    Log("zmo- The cloud has another device's saves: nothing more is uploaded until the next start");
+    log += "behind-";
+    ClearQueue();
+    behind_ = true;
 }
 
 // What the cloud may lack of the device's saves.
