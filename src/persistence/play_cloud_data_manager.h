@@ -183,7 +183,8 @@ class PlayCloudDataManager : public Component {
     // Where the cloud's counter is below the device's, the profiles whose slots are read after the start-up load, to be
     // uploaded where they differ from the device's files: the counter vouches for them.
     std::set<int> compared_;
-    // The default slot as the start read it, while the delete-all mark is read after it.
+    // The default slot as the start read it, and whether a delete-all had emptied it, while the delete-all mark is read
+    // after it.
     std::optional<DefaultSlot> defaultSlot_;
     bool cloudEmptied_ = false;
     // The delete-all mark: being read, read at this start, and the one last seen. A mark that tells of a delete-all on

@@ -90,18 +90,25 @@ class OtherDevices : public testing::Test {
     Device phone, tablet, newcomer;
 };
 
-// How the device that was left open is ended after it has come back.
-enum class End { closedAfterTwoSaves, killedAsItLooksAtTheCloud, closedAndTheCloudAwayAtItsNextStart };
+// How the device is left open, and ended after it has come back.
+enum class End {
+    closedAfterTwoSaves,
+    killedAsItLooksAtTheCloud,
+    closedAndTheCloudAwayAtItsNextStart,
+    // In the foreground, without losing the focus, for over a minute.
+    leftInTheForeground,
+};
 
 class LeftOpen : public OtherDevices, public testing::WithParamInterface<End> {};
 
-// The tablet is left in the background while the phone plays 300 s and is closed. The tablet's saves upload nothing
-// over the phone's, and however it is ended, its next start takes the phone's play and keeps its own beside it.
+// The tablet is left open, in the background, while the phone plays 300 s and is closed. The tablet's saves upload
+// nothing over the phone's, and however it is ended, its next start takes the phone's play and keeps its own beside it.
 TEST_P(LeftOpen, ADeviceLeftOpenUploadsNothingOverTheOthersPlay) {
     PlayInTurns({3});
     tablet.Start();
     const int before = PlaytimeIn(tablet, 3);
-    tablet->SetFocus(false);
+    const bool background = GetParam() != End::leftInTheForeground;
+    if (background) tablet->SetFocus(false);
 
     const int played = Meanwhile([&] {
         tablet.Stop();
@@ -113,7 +120,11 @@ TEST_P(LeftOpen, ADeviceLeftOpenUploadsNothingOverTheOthersPlay) {
     ASSERT_GE(played, before + 300);
     const int counter = CounterInCloud();
 
-    tablet->SetFocus(true);
+    if (background) {
+        tablet->SetFocus(true);
+    } else {
+        tablet->Wait(PlayCloudDataManager::kLookLasts + 1);
+    }
     if (GetParam() == End::killedAsItLooksAtTheCloud) {
         tablet.Switch(3);
         globalControl->SaveData();
@@ -267,13 +278,14 @@ std::string NameOf(const testing::TestParamInfo<End>& info) {
         case End::closedAfterTwoSaves: return "ClosedAfterTwoSaves";
         case End::killedAsItLooksAtTheCloud: return "KilledAsItLooksAtTheCloud";
         case End::closedAndTheCloudAwayAtItsNextStart: return "ClosedAndTheCloudAwayAtItsNextStart";
+        case End::leftInTheForeground: return "LeftInTheForeground";
     }
     return "";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ended, LeftOpen,
                          testing::Values(End::closedAfterTwoSaves, End::killedAsItLooksAtTheCloud,
-                                         End::closedAndTheCloudAwayAtItsNextStart),
+                                         End::closedAndTheCloudAwayAtItsNextStart, End::leftInTheForeground),
                          NameOf);
 
 }  // namespace
