@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <random>
 
 #include "core/save_records.h"
 #include "core/value_text.h"
@@ -12,22 +13,28 @@ namespace {
 
 constexpr std::string_view kCounterMark = "-timesSaved-";
 constexpr std::string_view kProfileMark = "<profileNumber>";
+constexpr int kMarksInAGeneration = 1 << 16;
 
 }  // namespace
 
-std::string SlotName(int slot) { return fmt::format("save{}", slot); }
+std::string SlotName(int slot) { return slot == kDeleteAllSlot ? "deleteAll" : fmt::format("save{}", slot); }
 
 std::string DefaultSlotText(int timesSaved, std::string_view profileText) {
     return fmt::format("{}{}{}", timesSaved, kCounterMark, profileText);
+}
+
+int CounterOf(std::string_view text) {
+    const std::optional<int> count = ParseInt(Split(text, kCounterMark)[0]);
+    return count ? std::clamp(*count, 0, kMaxTimesSaved) : 0;
 }
 
 std::optional<DefaultSlot> ParseDefaultSlot(std::string_view text, std::string& log) {
     DefaultSlot slot;
     const std::vector<std::string_view> parts = Split(text, kCounterMark);
     if (!parts[0].empty()) log += "timesSaved.Length > 0-";
-    if (const std::optional<int> count = ParseInt(parts[0])) {
+    if (ParseInt(parts[0])) {
         log += "isN-";
-        slot.timesSaved = std::clamp(*count, 0, kMaxTimesSaved);
+        slot.timesSaved = CounterOf(text);
     }
 
     const bool marked = parts.size() > 1;
@@ -42,6 +49,21 @@ std::optional<DefaultSlot> ParseDefaultSlot(std::string_view text, std::string& 
     log += "aS.Length3 > 1-";
     slot.profile = *profile;
     return slot;
+}
+
+// The random part draws on the system's randomness, and not on the game's, whose draws stay as they were.
+int NextDeleteAllMark(int seen) {
+    const int generation = std::max(seen, 0) / kMarksInAGeneration + 1;
+    return generation * kMarksInAGeneration + int(std::random_device()() % kMarksInAGeneration);
+}
+
+int DeleteAllMarkOf(std::string_view text) {
+    const std::optional<int> mark = ParseInt(text);
+    return mark && *mark >= kMarksInAGeneration ? *mark : 0;
+}
+
+bool IsNewerDeleteAll(int mark, int seen) {
+    return mark != 0 && mark != seen && mark / kMarksInAGeneration >= seen / kMarksInAGeneration;
 }
 
 std::optional<int> ProfileOf(std::string_view text) {

@@ -1,8 +1,11 @@
-// Delete-all: the preferences and the device's files, and then the cloud's slots one by one. A delete-all that is cut
-// short goes on at the next start, before anything else is read from the cloud or written to it, until every slot has
-// been answered empty. Until then the preferences keep its mark: the slots that it has not reached still hold the
-// profiles, and a counter in the default slot would vouch for them.
+// Delete-all: the preferences and the device's files, then the cloud's slots one by one, and last the cloud's mark of
+// it, by which the other devices hear of it at their next start and set aside what they hold of before. A delete-all
+// that is cut short goes on at the next start, before anything else is read from the cloud or written to it, until
+// every slot has been answered empty and the mark written. Until then the preferences say what is left: the slots that
+// it has not reached still hold the profiles, and a counter in the default slot would vouch for them.
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/runtime.h"
@@ -17,10 +20,19 @@ namespace zomilo {
 namespace {
 
 // What a delete-all that has not ended has left to do: the device's files, or the slots from a first one on, which is
-// added to kSlotsLeft.
+// added to kSlotsLeft. The mark counts as the slot after the last.
 enum Left { kNothingLeft = 0, kFilesLeft = 1, kSlotsLeft = 2 };
 
 PlayCloudDataManager& Cloud() { return *playCloudDataManager; }
+
+int Mark() { return Preferences::Get().GetInt(pref::kDeleteAllMark); }
+
+// What the slot holds once this delete-all has reached it. A delete-all from before the marks writes none.
+std::optional<std::string> TextOnceDeleted(int slot) {
+    if (slot != kDeleteAllSlot) return "";
+    if (Mark() == 0) return std::nullopt;
+    return fmt::format("{}", Mark());
+}
 
 int LeftToDelete() { return Preferences::Get().GetInt(pref::kUnfinishedDeleteAll); }
 
@@ -48,6 +60,7 @@ void SaveLoadManager::Start() {
 void SaveLoadManager::DeleteAll() {
     uploadSaveToAndroidCloudNextFrame = false;
     Cloud().ClearQueue();
+    Preferences::Get().SetInt(pref::kDeleteAllMark, NextDeleteAllMark(Cloud().DeleteAllMarkSeen()));
     NoteLeftToDelete(kFilesLeft);
     DeleteFiles();
     EmptySlots(kDefaultSlot, {});
@@ -65,7 +78,7 @@ bool SaveLoadManager::GoOnWithDeleteAll(std::function<void()> then) {
     if (left == kNothingLeft) return false;
     Log("The delete-all that was cut short goes on");
     const int first = left - kSlotsLeft;
-    EmptySlots(kDefaultSlot <= first && first <= kLastProfile ? first : kDefaultSlot, std::move(then));
+    EmptySlots(kDefaultSlot <= first && first <= kDeleteAllSlot ? first : kDefaultSlot, std::move(then));
     return true;
 }
 
@@ -79,7 +92,7 @@ void SaveLoadManager::EmptySlots(int first, std::function<void()> then) {
 // The first slot from where this delete began that has not been answered empty; past the last one when there is none.
 int SaveLoadManager::FirstSlotLeft() const {
     int slot = firstSlotToEmpty_;
-    while (slot <= kLastProfile && Cloud().Holds(slot, "")) ++slot;
+    while (slot <= kDeleteAllSlot && (!TextOnceDeleted(slot) || Cloud().Holds(slot, *TextOnceDeleted(slot)))) ++slot;
     return slot;
 }
 
@@ -92,12 +105,13 @@ void SaveLoadManager::AdvanceDeleteAll() {
     }
     // Between two writes: what is left is noted as each slot is answered, and again should a late commit cover one.
     const int left = FirstSlotLeft();
-    NoteLeftToDelete(left <= kLastProfile ? kSlotsLeft + left : kNothingLeft);
+    NoteLeftToDelete(left <= kDeleteAllSlot ? kSlotsLeft + left : kNothingLeft);
     if (Cloud().HasQueued()) {
         // A write that had been given up has landed late, over a slot that this one has emptied.
-    } else if (deleteAllIndex <= kLastProfile) {
+    } else if (deleteAllIndex <= kDeleteAllSlot) {
         deleteAllWait_ = 0.0f;
-        Cloud().Save(deleteAllIndex++, "");
+        const std::optional<std::string> text = TextOnceDeleted(deleteAllIndex++);
+        if (text) Cloud().Save(deleteAllIndex - 1, *text);
     } else {
         EndDeleteAll();
     }
@@ -107,7 +121,7 @@ void SaveLoadManager::AdvanceDeleteAll() {
 // slot or the merge would bring back what the slots still hold.
 void SaveLoadManager::EndDeleteAll() {
     deletingAll = false;
-    const bool emptied = !Cloud().abortCloud && FirstSlotLeft() > kLastProfile;
+    const bool emptied = !Cloud().abortCloud && FirstSlotLeft() > kDeleteAllSlot;
     std::function<void()> then = std::exchange(afterDeleteAll_, {});
     if (!then) return sceneChangeController->RestartGame();
     if (emptied) return then();

@@ -15,7 +15,6 @@
 namespace zomilo {
 namespace {
 
-constexpr int kMaxRetries = 3;
 // Every upload adds to the log. At this many letters its older half is dropped.
 constexpr size_t kLongestLog = 1 << 16;
 
@@ -26,6 +25,7 @@ PlayCloudDataManager::PlayCloudDataManager(CloudClient& client, bool googlePlay)
 
 void PlayCloudDataManager::Awake() {
     playCloudDataManager = this;
+    deleteAllMarkSeen_ = Preferences::Get().GetInt(pref::kDeleteAllMark);
     if (googlePlay) {
         InitiatePlayGames();
     } else {
@@ -48,8 +48,16 @@ void PlayCloudDataManager::Update() {
         ManageAbortAuthentication();
     } else if (!merging && !deletingAll && unanswered_ && (writeWait_ += Time::UnscaledDelta()) > kWaitLimit) {
         FailUnanswered();
+    } else if (readWait_ && (*readWait_ += Time::UnscaledDelta()) > kWaitLimit) {
+        ManageAbortAuthentication();
     }
+    sinceLook_ += Time::UnscaledDelta();
     if (!abortCloud && !isProcessing) AdvanceQueue();
+}
+
+// The player has been away from this device, and may have played on another meanwhile.
+void PlayCloudDataManager::OnFocus(bool focused) {
+    if (focused) lookDue_ = true;
 }
 
 // No frame runs after this. The client is asked here for the answers that have come, and the queue goes on until it is
@@ -140,123 +148,6 @@ void PlayCloudDataManager::UnlockAchievements() {
     }
 }
 
-// The queue.
-
-void PlayCloudDataManager::ManageLocalSave(int saveFile, std::string data, int t_timesSaved) {
-    NoteLocalSave(saveFile);
-    if (abortCloud) return;
-    unansweredUploads_.erase(saveFile);
-    savesToUpload[saveFile] = data;
-    // Those that were dropped get another chance with every save, for the default slot waits for them.
-    for (const int slot : unsent_) savesToUpload.try_emplace(slot, sent_[slot]);
-    QueueDefaultSlot(std::move(data), t_timesSaved);
-    // A game that has lost the focus may never run another frame: it is being closed, or ended in the background.
-    if (!Application::Get().HasFocus() && !isProcessing) AdvanceQueue();
-}
-
-void PlayCloudDataManager::UpdateDefaultSave(std::string data, int t_timesSaved) {
-    if (!abortCloud && !dontUploadDefaultSave) QueueDefaultSlot(std::move(data), t_timesSaved);
-}
-
-void PlayCloudDataManager::QueueDefaultSlot(std::string data, int t_timesSaved) {
-    dataToUpload = std::move(data);
-    timesSaved = t_timesSaved;
-    updateDefaultSave = true;
-}
-
-void PlayCloudDataManager::ClearQueue() {
-    unreadable_.clear();
-    savesToUpload.clear();
-    unansweredUploads_.clear();
-    unsent_.clear();
-    defaultSlotAgain_.reset();
-    dataToUpload.clear();
-    updateDefaultSave = false;
-    startLoadAll = loadingAll = dontUploadDefaultSave = false;
-    initialDataLoaded = defaultSaveLoaded;
-}
-
-void PlayCloudDataManager::AdvanceQueue() {
-    if (startLoadAll) {
-        BeginMerge();
-    } else if (loadingAll) {
-        AdvanceMerge();
-    } else if (!unreadable_.empty()) {
-        if (!SignedIn()) return ManageAbortAuthentication();
-        m_saveFileName = SlotName(*unreadable_.begin());
-        LoadFromCloud();
-    } else if (!savesToUpload.empty()) {
-        log += "uploadSave-";
-        auto upload = savesToUpload.extract(savesToUpload.begin());
-        Save(upload.key(), std::move(upload.mapped()));
-    } else if (!unansweredUploads_.empty()) {
-        log += "uploadSave-";
-        SaveToCloud(std::move(unansweredUploads_.extract(unansweredUploads_.begin()).mapped()));
-    } else if ((updateDefaultSave || defaultSlotAgain_) && unsent_.empty()) {
-        log += "updateDefaultSave-";
-        std::string text = updateDefaultSave ? DefaultSlotText(timesSaved, dataToUpload) : *defaultSlotAgain_;
-        updateDefaultSave = false;
-        defaultSlotAgain_.reset();
-        Save(kDefaultSlot, std::move(text));
-    }
-}
-
-bool PlayCloudDataManager::Holds(int saveFile, std::string_view text) const {
-    const auto found = committed_.find(saveFile);
-    return found != committed_.end() && found->second == text;
-}
-
-bool PlayCloudDataManager::HasQueued() const {
-    return !savesToUpload.empty() || !unansweredUploads_.empty() ||
-           ((updateDefaultSave || defaultSlotAgain_) && unsent_.empty());
-}
-
-void PlayCloudDataManager::EndOperation() {
-    isProcessing = false;
-    unanswered_.reset();
-    if (savingIconsController) savingIconsController->HideCloud();
-}
-
-void PlayCloudDataManager::Await(const Upload& upload) {
-    writeWait_ = 0.0f;
-    unanswered_ = upload;
-}
-
-// An answer that never comes must not hold back the writes after this one: the write ends, and should the answer come
-// late all the same, it ends nothing. A profile's write is sent again after what waits, up to three times, for the
-// default slot is about to vouch for it; one of the default slot is not, as a stale one only holds the other devices
-// back.
-void PlayCloudDataManager::FailUnanswered() {
-    log += "noAnswer-";
-    ++operation_;
-    Upload upload = std::move(*unanswered_);
-    EndOperation();
-    if (upload.saveFile == kDefaultSlot || savesToUpload.contains(upload.saveFile)) return;
-    if (upload.unanswered++ == kMaxRetries) return Drop(upload);
-    upload.commitResends = 0;
-    unansweredUploads_.insert_or_assign(upload.saveFile, std::move(upload));
-}
-
-// A profile's newest text that did not reach its slot holds the default slot back until a later one does.
-void PlayCloudDataManager::Drop(const Upload& upload) {
-    if (upload.saveFile != kDefaultSlot && !savesToUpload.contains(upload.saveFile)) unsent_.insert(upload.saveFile);
-}
-
-// A write that was given up has reached its slot all the same, maybe over a newer text of that slot.
-void PlayCloudDataManager::OnLateCommit(const Upload& upload) {
-    log += "lateCommit-";
-    committed_.insert_or_assign(upload.saveFile, upload.data);
-    const std::string& newest = sent_[upload.saveFile];
-    if (newest == upload.data) {
-        unsent_.erase(upload.saveFile);
-        Landed(upload);
-    } else if (upload.saveFile == kDefaultSlot) {
-        defaultSlotAgain_ = newest;
-    } else {
-        savesToUpload.try_emplace(upload.saveFile, newest);
-    }
-}
-
 // Reading a slot. A read that fails says nothing about what the slot holds, so that nothing may be written after it:
 // the cloud is given up, and the next start tries again.
 
@@ -295,6 +186,8 @@ void PlayCloudDataManager::RetryLoadFromCloud() {
 void PlayCloudDataManager::LoadFromCloudRoutine() {
     isProcessing = true;
     ++operation_;
+    // The start-up's reads have limits of their own, which give the cloud up.
+    if (initialDataLoaded) readWait_ = 0.0f;
     log += "loadFromCloudRoutine start-";
     if (savingIconsController) {
         savingIconsController->ChangeCloudToDownloading();
@@ -398,61 +291,12 @@ void PlayCloudDataManager::OnGameSave(Upload upload, bool success) {
     if (success) {
         unsent_.erase(upload.saveFile);
         committed_.insert_or_assign(upload.saveFile, upload.data);
+        if (upload.saveFile == kDefaultSlot) cloudTimesSaved_ = CounterOf(upload.data);
         Landed(upload);
     } else {
         Drop(upload);
     }
     EndOperation();
-}
-
-// What the cloud may lack of the device's saves.
-
-void PlayCloudDataManager::NoteSaving(int saveFile) {
-    const int notInCloud = NotInCloud() | 1 << saveFile | 1 << kDefaultSlot;
-    if (notInCloud != NotInCloud()) Preferences::Get().SetInt(pref::kNotInCloud, notInCloud);
-}
-
-int PlayCloudDataManager::NotInCloud() { return Preferences::Get().GetInt(pref::kNotInCloud); }
-
-void PlayCloudDataManager::ForgetNotInCloud(int slot) {
-    const int notInCloud = NotInCloud() & ~(1 << slot);
-    if (notInCloud == NotInCloud()) return;
-    if (notInCloud == 0) return Preferences::Get().DeleteKey(pref::kNotInCloud);
-    Preferences::Get().SetInt(pref::kNotInCloud, notInCloud);
-}
-
-// A slot holds the device's last save once the text that landed is the device's file, or its counter for the default
-// slot. A text that a later save has replaced leaves the slot noted.
-void PlayCloudDataManager::Landed(const Upload& upload) {
-    const bool current = upload.saveFile == kDefaultSlot
-                             ? upload.data.starts_with(DefaultSlotText(globalControl->timesSaved, ""))
-                             : saveLoad->ReadSave(upload.saveFile) == upload.data;
-    if (current) ForgetNotInCloud(upload.saveFile);
-}
-
-// At a start that is not behind the cloud, and at the end of a merge: the saves made offline, at a close that could not
-// wait for them or just before a kill, and then the default slot with the device's counter, which the other devices go
-// by.
-void PlayCloudDataManager::UploadWhatTheCloudLacks() {
-    if (abortCloud || NotInCloud() == 0) return;
-    bool queued = false;
-    for (int saveFile = kFirstProfile; saveFile <= kLastProfile; ++saveFile) {
-        if ((NotInCloud() & 1 << saveFile) == 0) continue;
-        std::optional<std::string> text = saveLoad->ReadSave(saveFile);
-        // A blank here was saved, as a reset saves it: one that a load made for a missing file is not noted.
-        if (!text) {
-            ForgetNotInCloud(saveFile);
-            continue;
-        }
-        log += fmt::format("notInCloud: {}-", saveFile);
-        savesToUpload.insert_or_assign(saveFile, std::move(*text));
-        queued = true;
-    }
-    if (!queued && (NotInCloud() & 1 << kDefaultSlot) == 0) return;
-    saveLoadManager->LoadDefaultSave();
-    const int profile = globalControl->GetProfile();
-    std::optional<std::string> text = saveLoad->ReadSave(profile);
-    if (text && !SaveLoad::IsBlank(*text, profile)) QueueDefaultSlot(std::move(*text), globalControl->timesSaved);
 }
 
 }  // namespace zomilo

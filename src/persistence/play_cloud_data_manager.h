@@ -27,6 +27,8 @@ class PlayCloudDataManager : public Component {
     static constexpr float kWaitLimit = 10.0f;
     // Seconds that closing the game waits for the queued uploads. They are the clock's, as no frame runs then.
     static constexpr float kCloseWait = 3.0f;
+    // Seconds that a look at the default slot stands for the uploads after it, while the game keeps the focus.
+    static constexpr float kLookLasts = 60.0f;
 
     PlayCloudDataManager(CloudClient& client, bool googlePlay);
 
@@ -59,6 +61,8 @@ class PlayCloudDataManager : public Component {
     // Reads the named slot in place of the one that the start-up pass would read next.
     void LoadFile(std::string name);
     void UnlockAchievements();
+    // The mark of the last delete-all that this device has made or heard of, which a delete-all made here follows.
+    int DeleteAllMarkSeen() const { return deleteAllMarkSeen_; }
     // Gives the cloud up and opens both gates.
     void ManageAbortAuthentication();
 
@@ -70,6 +74,9 @@ class PlayCloudDataManager : public Component {
     static void ForgetNotInCloud(int slot);
 
   private:
+    // Resends of a write, and reopens of a read, before either is given up.
+    static constexpr int kMaxRetries = 3;
+
     struct Upload {
         int saveFile = 0;
         std::string data;
@@ -81,6 +88,7 @@ class PlayCloudDataManager : public Component {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnFocus(bool focused) override;
     void OnQuit() override;
 
     void InitiatePlayGames();
@@ -97,6 +105,8 @@ class PlayCloudDataManager : public Component {
     void OnLateCommit(const Upload& upload);
     void Landed(const Upload& upload);
     void UploadWhatTheCloudLacks();
+    void Look();
+    void ApplyLook(const std::optional<std::string>& s);
 
     void LoadDefaultSave();
     void LoadFromCloud();
@@ -113,13 +123,18 @@ class PlayCloudDataManager : public Component {
     void SaveLoadedData(const std::optional<std::string>& s);
     void ApplyDefaultSlot(const std::optional<std::string>& s);
     bool IsLocalSaveNewer(int cloudTimesSaved);
+    void ReadDeleteAllMark();
+    void ApplyDeleteAllMark(const std::optional<std::string>& s);
+    void HearDeleteAll();
     void GoOnFromDevice();
     void TakeUnreadable(const std::optional<std::string>& s);
+    void Compare(const std::optional<std::string>& s);
     void EndStartUp();
     void TakeOverFromCloud(const DefaultSlot& slot);
     void BeginMerge();
     void AdvanceMerge();
     void MergeProfileSlot(const std::optional<std::string>& s);
+    void FillFromDevice(int saveFile, const std::optional<std::string>& cloudText);
     void EndMerge();
     // Remembers, while the device is behind a merge, that it has saved the profile.
     static void NoteLocalSave(int saveFile);
@@ -146,6 +161,8 @@ class PlayCloudDataManager : public Component {
     // The write in flight, while it waits for the answer to its open or its commit, and the seconds that it has waited.
     std::optional<Upload> unanswered_;
     float writeWait_ = 0.0f;
+    // The seconds that a read after the start-up has waited for its answer.
+    std::optional<float> readWait_;
 
     std::string m_saveFileName = "save";
     bool loadingDefaultSave = false;
@@ -163,6 +180,24 @@ class PlayCloudDataManager : public Component {
     // The profiles whose files do not read on a device that is not behind the cloud. Their slots are read before the
     // start-up load.
     std::set<int> unreadable_;
+    // Where the cloud's counter is below the device's, the profiles whose slots are read after the start-up load, to be
+    // uploaded where they differ from the device's files: the counter vouches for them.
+    std::set<int> compared_;
+    // The default slot as the start read it, and whether a delete-all had emptied it, while the delete-all mark is read
+    // after it.
+    std::optional<DefaultSlot> defaultSlot_;
+    bool cloudEmptied_ = false;
+    // The delete-all mark: being read, read at this start, and the one last seen. A mark that tells of a delete-all on
+    // another device, until its start-up pass has set aside all that it erased.
+    bool loadingDeleteAllMark_ = false;
+    bool deleteAllMarkRead_ = false;
+    int deleteAllMarkSeen_ = 0;
+    int heardDeleteAll_ = 0;
+    // The slots of the merge that are filled from the device once every slot has been read, and the cloud's profile
+    // where it held one that the device kept its own of.
+    std::map<int, std::optional<std::string>> fills_;
+    // The profiles saved since the game started.
+    std::set<int> savedSinceStart_;
 
     // The newest text of each profile that waits for its upload.
     std::map<int, std::string> savesToUpload;
@@ -174,6 +209,15 @@ class PlayCloudDataManager : public Component {
     std::set<int> unsent_;
     // What each slot has been answered to hold.
     std::map<int, std::string> committed_;
+    // The counter that the default slot held when this device last read or wrote it.
+    int cloudTimesSaved_ = 0;
+    // The seconds since the last look at the default slot, and whether the game has regained the focus since. A look
+    // is taken before an upload when the last one is old, or the player may have been away.
+    float sinceLook_ = 0.0f;
+    bool lookDue_ = false;
+    bool looking_ = false;
+    // Another device has saved since this one looked: nothing more is uploaded until the next start.
+    bool behind_ = false;
     // The default slot's last text, to be written again where a late commit has covered it.
     std::optional<std::string> defaultSlotAgain_;
     // The default slot goes last, for its counter vouches for the others.

@@ -39,18 +39,26 @@ void PlayCloudDataManager::NoteLocalSave(int saveFile) {
 
 void PlayCloudDataManager::SaveLoadedData(const std::optional<std::string>& s) {
     log += "saveLoadedData-";
-    if (loadingDefaultSave) {
+    if (loadingDeleteAllMark_) {
+        ApplyDeleteAllMark(s);
+    } else if (loadingDefaultSave) {
         ApplyDefaultSlot(s);
     } else if (loadingAll) {
         MergeProfileSlot(s);
     } else if (!unreadable_.empty()) {
         TakeUnreadable(s);
+    } else if (looking_) {
+        ApplyLook(s);
+    } else if (!compared_.empty()) {
+        Compare(s);
     }
 }
 
 void PlayCloudDataManager::ApplyDefaultSlot(const std::optional<std::string>& s) {
     log += "loadingDefaultSave-";
     loadingDefaultSave = false;
+    sinceLook_ = 0.0f;
+    cloudTimesSaved_ = s ? CounterOf(*s) : 0;
 
     std::optional<DefaultSlot> slot;
     if (!s) {
@@ -60,16 +68,61 @@ void PlayCloudDataManager::ApplyDefaultSlot(const std::optional<std::string>& s)
         slot = ParseDefaultSlot(*s, log);
     }
 
-    if (!slot) {
-        GoOnFromDevice();
-    } else if (IsLocalSaveNewer(slot->timesSaved)) {
-        log += "localIsNewer-";
-        GoOnFromDevice();
-    } else {
+    if (slot && !IsLocalSaveNewer(slot->timesSaved)) {
         log += "cloudIsNewer-";
         defaultSaveLoaded = true;
-        TakeOverFromCloud(*slot);
+        return TakeOverFromCloud(*slot);
     }
+    if (slot) log += "localIsNewer-";
+    // Before anything of the device's is loaded: it may be what a delete-all on another device erased. A delete-all
+    // leaves the default slot empty, not without a text: a cloud without one has never been saved to.
+    defaultSlot_ = slot;
+    cloudEmptied_ = s && s->empty();
+    if (!s) return GoOnFromDevice();
+    ReadDeleteAllMark();
+}
+
+// A delete-all's mark is read at the start of a device that is not behind the cloud, and at the end of a merge's reads,
+// before the merge fills a slot from the device.
+void PlayCloudDataManager::ReadDeleteAllMark() {
+    Log("zmo- GooglepLay loadDeleteAllMark");
+    log += "loadDeleteAllMark-";
+    if (!SignedIn()) return ManageAbortAuthentication();
+    loadingDeleteAllMark_ = true;
+    mergeWait_ = 0.0f;
+    m_saveFileName = SlotName(kDeleteAllSlot);
+    LoadFromCloudRoutine();
+}
+
+void PlayCloudDataManager::ApplyDeleteAllMark(const std::optional<std::string>& s) {
+    loadingDeleteAllMark_ = false;
+    deleteAllMarkRead_ = true;
+    const int mark = s ? DeleteAllMarkOf(*s) : 0;
+    if (IsNewerDeleteAll(mark, deleteAllMarkSeen_)) {
+        log += "heardDeleteAll-";
+        Log("zmo- Another device has deleted all: what this one holds of before is set aside");
+        heardDeleteAll_ = mark;
+    }
+    if (loadingAll) return;
+    if (heardDeleteAll_ != 0) return HearDeleteAll();
+    GoOnFromDevice();
+}
+
+// Not behind the cloud, which another device has emptied since. What the device holds was erased, and is set aside at
+// once; what the cloud holds was played after, and is taken, as from a newer cloud.
+void PlayCloudDataManager::HearDeleteAll() {
+    for (int saveFile = kFirstProfile; saveFile <= kLastProfile; ++saveFile) {
+        if (!saveLoad->SetAsideErased(saveFile)) return ManageAbortAuthentication();
+    }
+    Preferences& preferences = Preferences::Get();
+    preferences.DeleteKey(pref::kNotInCloud);
+    preferences.DeleteKey(pref::kUnfinishedMerge);
+    defaultSaveLoaded = true;
+    TakeOverFromCloud(defaultSlot_.value_or(DefaultSlot{.profile = kFirstProfile}));
+    // Once the pointer file is behind the cloud, so that a start cut short before merges again.
+    if (abortCloud) return;
+    preferences.SetInt(pref::kDeleteAllMark, deleteAllMarkSeen_ = std::exchange(heardDeleteAll_, 0));
+    preferences.SaveChanges();
 }
 
 bool PlayCloudDataManager::IsLocalSaveNewer(int cloudTimesSaved) {
@@ -82,8 +135,19 @@ bool PlayCloudDataManager::IsLocalSaveNewer(int cloudTimesSaved) {
 // one: a blank in its place would reach the other devices with its first save.
 void PlayCloudDataManager::GoOnFromDevice() {
     ForgetUnfinishedMerge();
+    if (!defaultSlot_) saveLoadManager->LoadDefaultSave();
+    // A cloud whose counter is below the device's holds fewer saves than the device has seen, as one put back from an
+    // old copy does: each slot that it vouches for is made to hold the device's file. Not one that a delete-all has
+    // emptied, which holds no counter.
+    const bool below = !cloudEmptied_ && cloudTimesSaved_ < globalControl->timesSaved;
     for (int saveFile = kFirstProfile; saveFile <= kLastProfile; ++saveFile) {
-        if (saveLoad->Unreadable(saveFile)) unreadable_.insert(saveFile);
+        if (saveLoad->Unreadable(saveFile)) {
+            unreadable_.insert(saveFile);
+        } else if (below && (NotInCloud() & 1 << saveFile) == 0) {
+            // A blank that a load made for a missing file is not the device's play.
+            const std::optional<std::string> text = saveLoad->ReadSave(saveFile);
+            if (text && !SaveLoad::IsBlank(*text, saveFile)) compared_.insert(saveFile);
+        }
     }
     if (unreadable_.empty()) EndStartUp();
 }
@@ -102,7 +166,17 @@ void PlayCloudDataManager::TakeUnreadable(const std::optional<std::string>& s) {
 
 void PlayCloudDataManager::EndStartUp() {
     defaultSaveLoaded = initialDataLoaded = true;
-    UploadWhatTheCloudLacks();
+    if (compared_.empty()) UploadWhatTheCloudLacks();
+}
+
+void PlayCloudDataManager::Compare(const std::optional<std::string>& s) {
+    const int saveFile = *compared_.begin();
+    compared_.erase(compared_.begin());
+    if (s != saveLoad->ReadSave(saveFile)) {
+        log += fmt::format("differs i={}-", saveFile);
+        NoteSaving(saveFile);
+    }
+    if (compared_.empty()) UploadWhatTheCloudLacks();
 }
 
 void PlayCloudDataManager::TakeOverFromCloud(const DefaultSlot& slot) {
@@ -115,8 +189,11 @@ void PlayCloudDataManager::TakeOverFromCloud(const DefaultSlot& slot) {
         if (text && !SaveLoad::IsBlank(*text, saveFile)) behind |= 1 << saveFile;
     }
     Preferences::Get().SetInt(pref::kUnfinishedMerge, behind);
-    const bool taken = SavedBehind(slot.profile) ? saveLoad->KeepCloudCopy(slot.profileText, slot.profile)
-                                                 : saveLoad->WriteDataFromAndroidCloud(slot.profileText, slot.profile);
+    // A cloud that a delete-all emptied may have no profile in its default slot.
+    const bool taken = slot.profileText.empty() ? true
+                       : SavedBehind(slot.profile)
+                           ? saveLoad->KeepCloudCopy(slot.profileText, slot.profile)
+                           : saveLoad->WriteDataFromAndroidCloud(slot.profileText, slot.profile);
     if (taken && !SavedBehind(slot.profile)) ForgetNotInCloud(slot.profile);
     if (!taken ||
         !saveLoadManager->ReplaceDefaultSave(slot.profile, std::max(slot.timesSaved - kUnfinishedMergeLag, 0))) {
@@ -152,7 +229,13 @@ void PlayCloudDataManager::BeginMerge() {
 void PlayCloudDataManager::AdvanceMerge() {
     log += fmt::format("loadingAll i={}-", cloudLoadIndex);
     if (cloudLoadIndex == previousCloudLoadIndex) return;
-    if (cloudLoadIndex > lastSaveFile) return EndMerge();
+    if (cloudLoadIndex > lastSaveFile) {
+        if (!deleteAllMarkRead_) return ReadDeleteAllMark();
+        if (fills_.empty()) return EndMerge();
+        mergeWait_ = 0.0f;
+        auto fill = fills_.extract(fills_.begin());
+        return FillFromDevice(fill.key(), fill.mapped());
+    }
     previousCloudLoadIndex = cloudLoadIndex;
     mergeWait_ = 0.0f;
     m_saveFileName = SlotName(cloudLoadIndex);
@@ -166,17 +249,34 @@ void PlayCloudDataManager::MergeProfileSlot(const std::optional<std::string>& s)
         if (!saveLoad->WriteDataFromAndroidCloud(*s, cloudLoadIndex)) return ManageAbortAuthentication();
         ForgetNotInCloud(cloudLoadIndex);
     } else {
-        // The device's file goes up in its place; what the cloud held of the profile stays on the device.
-        if (s && ProfileOf(*s) && !saveLoad->KeepCloudCopy(*s, cloudLoadIndex)) return ManageAbortAuthentication();
+        // The device's file goes up in its place, once the delete-all mark has been read; what the cloud held of the
+        // profile stays on the device.
+        const bool profile = s && ProfileOf(*s);
+        if (profile && !saveLoad->KeepCloudCopy(*s, cloudLoadIndex)) return ManageAbortAuthentication();
         log += !s ? "s=null-" : s->empty() ? "s.Length0-" : "noSaveOnCloud.replace-";
-        mergeWait_ = 0.0f;
-        saveLoad->CopySaveToAndroidCloud(cloudLoadIndex, false);
+        fills_.insert_or_assign(cloudLoadIndex, profile ? s : std::nullopt);
     }
     log += fmt::format("loading all i={}-", cloudLoadIndex);
     ++cloudLoadIndex;
 }
 
+// After a delete-all on another device, what the device holds of a profile from before it was erased: it is set aside,
+// and the cloud's profile, where there is one, takes its place. What was played since the start goes up.
+void PlayCloudDataManager::FillFromDevice(int saveFile, const std::optional<std::string>& cloudText) {
+    if (heardDeleteAll_ == 0 || savedSinceStart_.contains(saveFile)) {
+        return saveLoad->CopySaveToAndroidCloud(saveFile, false);
+    }
+    const bool setAside =
+        cloudText ? saveLoad->WriteDataFromAndroidCloud(*cloudText, saveFile) : saveLoad->SetAsideErased(saveFile);
+    if (!setAside) return ManageAbortAuthentication();
+    ForgetNotInCloud(saveFile);
+}
+
 void PlayCloudDataManager::EndMerge() {
+    // Only now is all that a delete-all erased set aside, so that a merge cut short before hears of it again.
+    if (heardDeleteAll_ != 0) {
+        Preferences::Get().SetInt(pref::kDeleteAllMark, deleteAllMarkSeen_ = std::exchange(heardDeleteAll_, 0));
+    }
     loadingAll = dontUploadDefaultSave = false;
     initialDataLoaded = true;
     // A save made meanwhile was counted from the lagging counter. Its upload must not set the cloud's counter back.

@@ -28,6 +28,9 @@ inline constexpr const char* kUnfinishedMerge = "unfinishedMerge";
 // Not 0 while a delete-all has not ended: 1 while the device's files may still be there, then 2 plus the first cloud
 // slot that has not been answered empty.
 inline constexpr const char* kUnfinishedDeleteAll = "unfinishedDeleteAll";
+// The mark of the last delete-all that this device has made or heard of in the cloud, whose files it has set aside
+// since. Written with the emptied preferences by a delete-all that this device makes.
+inline constexpr const char* kDeleteAllMark = "deleteAllMark";
 // What the cloud may not have of this device's saves: bit N is set from the moment that profile N is saved until its
 // slot is known to hold the device's file, and bit 0 until the default slot is known to hold the device's counter.
 inline constexpr const char* kNotInCloud = "notInCloud";

@@ -239,6 +239,18 @@ bool SaveLoad::KeepCloudCopy(std::string_view s, int saveFile) {
     return medium.Read(name) == bytes || medium.KeepOldOnce(name, bytes);
 }
 
+bool SaveLoad::SetAsideErased(int saveFile) {
+    SaveMedium& medium = Medium();
+    const std::string name = ProfileFile(saveFile);
+    if (!medium.Exists(name)) return true;
+    const std::string aside = medium.FreeName(name, "old");
+    if (!medium.Rename(name, aside)) return !medium.Exists(name);
+    notLoaded_.erase(name);
+    repaired_.erase(name);
+    Log("{} holds what a delete-all erased, and is kept as {}", name, aside);
+    return true;
+}
+
 void SaveLoad::CopySaveToAndroidCloud(int saveFile, bool defaultSave) {
     std::string text = ReadSave(saveFile).value_or("");
     // Another device would take a blank for the profile, over the one that it has played.

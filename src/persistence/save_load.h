@@ -46,6 +46,9 @@ class SaveLoad : public Component {
     // Keeps the cloud's text of a profile beside the device's file, which it does not replace: the device has played
     // that profile since. Returns whether nothing that differs was left unkept.
     bool KeepCloudCopy(std::string_view s, int saveFile);
+    // Moves the profile's file aside, as NAME.old, for a delete-all on another device has erased what it holds. Returns
+    // whether no file is left in its place.
+    bool SetAsideErased(int saveFile);
     // Writes the profile's text to its own cloud slot, or with the save counter to the default slot.
     void CopySaveToAndroidCloud(int saveFile, bool defaultSave);
     void ReplaceFromAndroidCloud();

@@ -1,0 +1,292 @@
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "persistence/device.h"
+#include "persistence/preference_keys.h"
+#include "persistence/profile_record.h"
+#include "persistence/save_load_manager.h"
+#include "playtest/trial.h"
+
+namespace zomilo {
+namespace {
+
+using std::filesystem::exists;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// What another device does while this one is left open, in a copy of this process, which a fault ends in seconds.
+template <class Work>
+auto Meanwhile(const Work& work) {
+    return Trial<decltype(work())>([&] {
+               if (!kSanitized) {
+                   const rlimit memory{.rlim_cur = 1u << 30, .rlim_max = 1u << 30};
+                   setrlimit(RLIMIT_AS, &memory);
+               }
+               alarm(60);
+               return work();
+           })
+        .Take();
+}
+
+// The play time in a profile's text, or -1 when it holds none.
+int PlaytimeOf(std::string_view text) {
+    const std::optional<SaveDataV2> record = ProfileFromXml(text);
+    return record ? record->playtime : -1;
+}
+
+// Two devices and a new one on one cloud, as one player has them.
+class OtherDevices : public testing::Test {
+  protected:
+    OtherDevices() {
+        for (Device* const which : {&phone, &tablet, &newcomer}) Connect(*which);
+    }
+
+    void Connect(Device& which, bool online = true) {
+        which.clients = [this, online] { return online ? FolderClients(cloud.Path()) : FolderClients(); };
+    }
+
+    std::filesystem::path Slot(int slot) const { return cloud.Path() / SlotName(slot); }
+    int CounterInCloud() const { return CounterOf(ReadFile(Slot(kDefaultSlot))); }
+    // The default slot's profile follows its counter.
+    int PlaytimeInSlot(int slot) const {
+        const std::string text = ReadFile(Slot(slot));
+        return PlaytimeOf(std::string_view(text).substr(std::min(text.find('<'), text.size())));
+    }
+    static int PlaytimeIn(const Device& which, std::string_view file) {
+        return PlaytimeOf(ReadFile(which.SaveFile(file)));
+    }
+    static int PlaytimeIn(const Device& which, int profile) { return PlaytimeOf(ReadFile(which.SaveFile(profile))); }
+
+    // Plays the profile in the main menu for that long, and saves that many times on the way.
+    static void PlayFor(Device& which, int profile, float seconds, int saves) {
+        which.Switch(profile);
+        for (int save = 0; save < saves; ++save) {
+            which->Wait(seconds / float(saves));
+            globalControl->SaveData();
+            which.Settle();
+        }
+    }
+
+    // Each device played on each profile in turns, and the cloud holds it all.
+    void PlayInTurns(const std::vector<int>& profiles) {
+        for (Device* const which : {&phone, &tablet}) {
+            which->Start();
+            for (const int profile : profiles) PlayFor(*which, profile, 10, 1);
+            (*which)->Close();
+            which->Stop();
+        }
+    }
+
+    CapturedLog log;
+    TemporaryFolder cloud;
+    Device phone, tablet, newcomer;
+};
+
+// How the device is left open, and ended after it has come back.
+enum class End {
+    closedAfterTwoSaves,
+    killedAsItLooksAtTheCloud,
+    closedAndTheCloudAwayAtItsNextStart,
+    // In the foreground, without losing the focus, for over a minute.
+    leftInTheForeground,
+};
+
+class LeftOpen : public OtherDevices, public testing::WithParamInterface<End> {};
+
+// The tablet is left open, in the background, while the phone plays 300 s and is closed. The tablet's saves upload
+// nothing over the phone's, and however it is ended, its next start takes the phone's play and keeps its own beside it.
+TEST_P(LeftOpen, ADeviceLeftOpenUploadsNothingOverTheOthersPlay) {
+    PlayInTurns({3});
+    tablet.Start();
+    const int before = PlaytimeIn(tablet, 3);
+    const bool background = GetParam() != End::leftInTheForeground;
+    if (background) tablet->SetFocus(false);
+
+    const int played = Meanwhile([&] {
+        tablet.Stop();
+        phone.Start();
+        PlayFor(phone, 3, 300, 6);
+        phone->Close();
+        return PlaytimeIn(phone, 3);
+    });
+    ASSERT_GE(played, before + 300);
+    const int counter = CounterInCloud();
+
+    if (background) {
+        tablet->SetFocus(true);
+    } else {
+        tablet->Wait(PlayCloudDataManager::kLookLasts + 1);
+    }
+    if (GetParam() == End::killedAsItLooksAtTheCloud) {
+        tablet.Switch(3);
+        globalControl->SaveData();
+        tablet->Step();
+        ASSERT_TRUE(playCloudDataManager->isProcessing);
+    } else {
+        PlayFor(tablet, 3, 20, 2);
+        tablet->Close();
+    }
+    const int own = PlaytimeIn(tablet, 3);
+    tablet.Stop();
+    EXPECT_EQ(CounterInCloud(), counter);
+    EXPECT_EQ(PlaytimeInSlot(kDefaultSlot), played);
+    EXPECT_EQ(PlaytimeInSlot(3), played);
+
+    if (GetParam() == End::closedAndTheCloudAwayAtItsNextStart) {
+        Connect(tablet, false);
+        tablet.Start();
+        EXPECT_EQ(globalControl->playtime, own);
+        tablet.Stop();
+        Connect(tablet);
+    }
+    tablet.Start();
+    EXPECT_EQ(globalControl->playtime, played);
+    EXPECT_EQ(PlaytimeIn(tablet, "save3.xml.old1"), own);
+    EXPECT_EQ(CounterInCloud(), counter);
+    tablet.Stop();
+    phone.Start();
+    EXPECT_EQ(PlaytimeIn(phone, 3), played);
+}
+
+// Each folder as new.
+void Renew(const std::filesystem::path& folder) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+}
+
+// How many times the phone saves after its delete-all: fewer than the tablet had saved before, or more.
+class DeleteAllElsewhere : public OtherDevices, public testing::WithParamInterface<int> {};
+
+// The phone deletes all while the tablet is closed, and plays 182 s on a new profile. The tablet's next start sets
+// aside what it held of before, and goes on from that play; so does a new device. Killed at any moment of that start,
+// the tablet does the same at the next; the cloud away at its first start, it plays its old files until the next.
+TEST_P(DeleteAllElsewhere, IsHeardByADeviceThatWasClosed) {
+    const int saves = GetParam();
+    KilledFiles files;
+    int n = -2;
+    for (bool killed = true; killed && !HasFailure() && (saves < 10 || n < 0); ++n) {
+        SCOPED_TRACE(testing::Message() << "operation " << n);
+        for (const auto& folder : {cloud.Path(), phone.Data(), tablet.Data(), newcomer.Data()}) Renew(folder);
+        PlayInTurns({1, 2});
+        const int erased[] = {0, PlaytimeIn(tablet, 1), PlaytimeIn(tablet, 2)};
+
+        phone.Start();
+        const Ref<GlobalControl> erasing = globalControl;
+        Preferences::Get().DeleteAll();
+        saveLoadManager->DeleteAll();
+        ASSERT_TRUE(phone->WaitFor([&] { return !erasing && globalControl && globalControl->initialDataLoaded; }));
+        PlayFor(phone, 1, 184, saves);
+        phone->Close();
+        phone.Stop();
+        const int played = PlaytimeIn(phone, 1);
+        ASSERT_GE(played, 182);
+
+        if (n == -1) {
+            Connect(tablet, false);
+            tablet.Start();
+            EXPECT_EQ(globalControl->playtime, erased[2]);
+            tablet.Stop();
+            Connect(tablet);
+        } else if (n >= 0) {
+            tablet.files = &files;
+            files.KillAt(n);
+            tablet.Launch().Wait(5);
+            killed = files.Killed();
+            tablet.Stop();
+            files.Heal();
+        }
+        tablet.Start();
+        EXPECT_EQ(globalControl->GetProfile(), 1);
+        EXPECT_EQ(globalControl->playtime, played);
+        EXPECT_FALSE(exists(tablet.SaveFile(2)));
+        for (const int profile : {1, 2}) {
+            EXPECT_EQ(PlaytimeIn(tablet, fmt::format("save{}.xml.old1", profile)), erased[profile]) << profile;
+        }
+        PlayFor(tablet, 1, 5, 1);
+        const int continued = globalControl->playtime;
+        EXPECT_GT(continued, played);
+        tablet->Close();
+        tablet.Stop();
+        EXPECT_EQ(PlaytimeInSlot(2), -1);
+
+        phone.Start();
+        EXPECT_EQ(globalControl->playtime, continued);
+        phone.Stop();
+        newcomer.Start();
+        EXPECT_EQ(globalControl->playtime, continued);
+        EXPECT_LT(PlaytimeIn(newcomer, 2), 1);
+        newcomer.Stop();
+    }
+    EXPECT_GT(n, saves < 10 ? 20 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(TheClosedDeviceIsNotBehind, DeleteAllElsewhere, testing::Values(2));
+INSTANTIATE_TEST_SUITE_P(TheClosedDeviceIsBehind, DeleteAllElsewhere, testing::Values(12));
+
+// A player puts back an old copy of the cloud's folder. The next start of each device makes the slots agree with its
+// counter, so that both go on from the newer play of every profile, whichever start is cut short or has no cloud.
+TEST_F(OtherDevices, ACloudPutBackFromAnOldCopyTakesTheDevicesNewerPlay) {
+    PlayInTurns({1, 2});
+    const TemporaryFolder copy;
+    std::filesystem::copy(cloud.Path(), copy.Path(), std::filesystem::copy_options::overwrite_existing);
+    tablet.Start();
+    PlayFor(tablet, 2, 60, 3);
+    tablet->Close();
+    tablet.Stop();
+    phone.Start();
+    PlayFor(phone, 2, 30, 3);
+    PlayFor(phone, 1, 10, 1);
+    phone->Close();
+    phone.Stop();
+    const int newest[] = {0, PlaytimeIn(phone, 1), PlaytimeIn(phone, 2)};
+    ASSERT_GT(newest[2], PlaytimeInSlot(2) - 1);
+
+    std::filesystem::remove_all(cloud.Path());
+    std::filesystem::copy(copy.Path(), cloud.Path());
+    ASSERT_LT(PlaytimeInSlot(2), newest[2] - 80);
+
+    // The tablet is killed as it compares; the phone starts once without its cloud.
+    tablet.Start();
+    tablet.Stop();
+    tablet.Start();
+    tablet.Settle();
+    tablet.Stop();
+    Connect(phone, false);
+    phone.Start();
+    phone.Stop();
+    Connect(phone);
+    phone.Start();
+    phone.Settle();
+    phone.Stop();
+    for (Device* const which : {&tablet, &phone, &newcomer}) {
+        which->Start();
+        for (const int profile : {1, 2}) EXPECT_EQ(PlaytimeIn(*which, profile), newest[profile]) << profile;
+        which->Stop();
+    }
+}
+
+std::string NameOf(const testing::TestParamInfo<End>& info) {
+    switch (info.param) {
+        case End::closedAfterTwoSaves: return "ClosedAfterTwoSaves";
+        case End::killedAsItLooksAtTheCloud: return "KilledAsItLooksAtTheCloud";
+        case End::closedAndTheCloudAwayAtItsNextStart: return "ClosedAndTheCloudAwayAtItsNextStart";
+        case End::leftInTheForeground: return "LeftInTheForeground";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ended, LeftOpen,
+                         testing::Values(End::closedAfterTwoSaves, End::killedAsItLooksAtTheCloud,
+                                         End::closedAndTheCloudAwayAtItsNextStart, End::leftInTheForeground),
+                         NameOf);
+
+}  // namespace
+}  // namespace zomilo
