@@ -2,6 +2,7 @@
 // touching it, and the first keeps its play. Each copy is a process of its own, as a second launch is.
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/system/folder_lock.h"
@@ -110,6 +111,35 @@ TEST_F(OneCopy, AKilledCopyOrAForkedOneLeavesTheFolderFree) {
     device.Play(1, 22);
     device.Start();
     EXPECT_EQ(globalControl->jackpots, 22);
+}
+
+// Whatever is in the lock's place, the game neither waits for it nor follows it, and plays without the lock.
+TEST_F(OneCopy, WhatIsNoFileInTheLocksPlaceIsLeftAsItIs) {
+    const fs::path lock = device.Data() / "lock";
+    const fs::path nowhere = device.Data() / "nowhere";
+    const std::pair<const char*, std::function<void()>> hostiles[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); }},
+        {"a folder", [&] { fs::create_directory(lock); }},
+        {"a link to nothing", [&] { fs::create_symlink(nowhere, lock); }},
+    };
+    int jackpots = 20;
+    for (const auto& [name, make] : hostiles) {
+        SCOPED_TRACE(name);
+        fs::remove_all(lock);
+        make();
+        const fs::file_type type = fs::symlink_status(lock).type();
+        ++jackpots;
+        EXPECT_EQ(RunBounded([&] {
+                      device.Start();
+                      device.Play(1, jackpots);
+                  }),
+                  "played");
+        EXPECT_EQ(fs::symlink_status(lock).type(), type);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+        device.Start();
+        EXPECT_EQ(globalControl->jackpots, jackpots);
+        device.Stop();
+    }
 }
 
 }  // namespace
