@@ -58,9 +58,7 @@ BoundedChild::BoundedChild(const std::function<void()>& work)
     _exit(ending);
 }
 
-BoundedChild::~BoundedChild() {
-    if (child_ > 0) Kill();
-}
+BoundedChild::~BoundedChild() { Kill(); }
 
 std::string BoundedChild::Wait() {
     if (child_ <= 0) return "not started";
@@ -82,6 +80,8 @@ std::string BoundedChild::Wait() {
 }
 
 void BoundedChild::Kill() {
+    // Once it has been waited for, there is nothing to kill: 0 would stand for the whole process group.
+    if (child_ <= 0) return;
     kill(child_, SIGKILL);
     waitpid(child_, nullptr, 0);
     child_ = 0;
