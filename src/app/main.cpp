@@ -17,8 +17,16 @@ int main(int, char**) {
         return EXIT_FAILURE;
     }
     FileSystem files;
-    Game game(DesktopHost(files, "zomilo"), *window,
-              {.build = kBuild, .seed = std::random_device{}(), .clients = ClientsFromEnvironment()});
-    RunInWindow(game.GetEngine(), *window);
+    try {
+        Game game(DesktopHost(files, "zomilo"), *window,
+                  {.build = kBuild, .seed = std::random_device{}(), .clients = ClientsFromEnvironment()});
+        RunInWindow(game.GetEngine(), *window);
+    } catch (const FolderInUse& inUse) {
+        // This copy ends as it is, and the one that is running keeps its play.
+        constexpr const char* kAlreadyRunning = "zomilo is already running.";
+        LogError("{} {}", kAlreadyRunning, inUse.what());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "zomilo", kAlreadyRunning, nullptr);
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }

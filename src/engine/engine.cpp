@@ -6,6 +6,7 @@ namespace zomilo {
 
 Engine::Engine(Setup setup)
     : application_(std::move(setup.host)),
+      dataFolderLock_(application_.DataFolder()),
       preferences_(application_.Files(), application_.DataFolder() / "preferences.txt"),
       screen_(setup.display),
       world_(setup.seed),

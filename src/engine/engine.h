@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/runtime.h"
+#include "engine/system/folder_lock.h"
 #include "engine/world/world.h"
 
 namespace zomilo {
@@ -21,6 +22,8 @@ class Engine {
         uint64_t seed = 1;
     };
 
+    // Throws FolderInUse, before it reads or writes anything there, when another copy of the game is using the data
+    // folder.
     explicit Engine(Setup setup);
 
     void Step();
@@ -33,6 +36,8 @@ class Engine {
 
   private:
     Application application_;
+    // Before anything that reads the data folder.
+    FolderLock dataFolderLock_;
     Preferences preferences_;
     Screen screen_;
     Input input_;

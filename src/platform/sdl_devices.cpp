@@ -1,5 +1,6 @@
 #include "platform/sdl_devices.h"
 
+#include <csignal>
 #include <optional>
 
 namespace zomilo {
@@ -9,6 +10,12 @@ namespace {
 // never reaches.
 constexpr float kFullDeflection = 0.8f;
 constexpr float kDeadZone = 0.15f;
+
+// SDL makes an interrupt or a termination a quit event; a hang-up, when the terminal that started the game closes or
+// a remote login drops, must be one too.
+volatile std::sig_atomic_t hungUp = 0;
+
+void HangUp(int) { hungUp = 1; }
 
 // By their place on the keyboard, so that the letter keys for left and right are the same under every layout.
 std::optional<Control> KeyAt(SDL_Scancode code) {
@@ -65,14 +72,24 @@ SdlDevices::SdlDevices(Engine& engine, const SdlWindow& window) : engine_(engine
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_StopTextInput();
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log("No gamepads: {}", SDL_GetError());
+    struct sigaction hangUp {};
+    hangUp.sa_handler = HangUp;
+    hangUp.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &hangUp, &hangUpBefore_);
 }
 
 SdlDevices::~SdlDevices() {
+    sigaction(SIGHUP, &hangUpBefore_, nullptr);
     for (SDL_GameController* pad : gamepads_) SDL_GameControllerClose(pad);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlDevices::Poll() {
+    if (hungUp) {
+        hungUp = 0;
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+    }
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     ReadGamepads();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <map>
 #include <vector>
@@ -10,7 +11,7 @@
 
 namespace zomilo {
 
-// Carries keys, mouse, touches, gamepads and the window's focus from SDL to the engine.
+// Carries keys, mouse, touches, gamepads and the window's focus from SDL to the engine, and a hang-up as a close.
 class SdlDevices {
   public:
     SdlDevices(Engine& engine, const SdlWindow& window);
@@ -31,6 +32,7 @@ class SdlDevices {
     std::vector<SDL_GameController*> gamepads_;
     // As last told to the engine.
     std::map<Control, float> padValues_;
+    struct sigaction hangUpBefore_ {};
 };
 
 }  // namespace zomilo

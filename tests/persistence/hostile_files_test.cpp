@@ -1,52 +1,15 @@
 // What is not a file, in the places of the game's files: the game starts, plays and saves all the same, and keeps what
 // it found there.
 
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
+#include "persistence/bounded_child.h"
 #include "persistence/device.h"
 
 namespace zomilo {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Far beyond any start, even under the sanitizers; only a game that hangs comes to it.
-constexpr auto kHangLimit = std::chrono::seconds(120);
-
-// Runs `play` in a process of its own, and says how that ended.
-std::string RunBounded(const std::function<void()>& play) {
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        // Only what fails here counts, not what failed before the fork.
-        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-        const int before = result.total_part_count();
-        play();
-        bool failed = false;
-        for (int part = before; part < result.total_part_count(); ++part)
-            failed |= result.GetTestPartResult(part).failed();
-        std::fflush(stdout);
-        _exit(failed ? 1 : 0);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + kHangLimit;
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
-            return "hung";
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (WIFSIGNALED(status)) return fmt::format("ended by signal {}", WTERMSIG(status));
-    return WEXITSTATUS(status) == 0 ? "played" : "failed";
-}
 
 struct Place {
     const char* name;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/xml_text.h"
+#include "persistence/bounded_child.h"
 #include "persistence/device.h"
 #include "persistence/save_load_manager.h"
 #include "platform/folder_store.h"
@@ -484,14 +485,18 @@ TEST_F(Store, NoFileInTheDevicesPlaceIsKeptAsideAndCopiedOver) {
             SCOPED_TRACE(name);
             std::filesystem::remove(device.SaveFile(name));
             make(device.SaveFile(name));
-            device.Start();
-            EXPECT_EQ(globalControl->GetProfile(), 2);
-            EXPECT_EQ(globalControl->jackpots, jackpots);
-            device.Play(2, ++jackpots);
-            StartWithoutClient();
-            EXPECT_EQ(globalControl->GetProfile(), 2);
-            EXPECT_EQ(globalControl->jackpots, jackpots);
-            device.Stop();
+            EXPECT_EQ(RunBounded([&] {
+                          device.Start();
+                          EXPECT_EQ(globalControl->GetProfile(), 2);
+                          EXPECT_EQ(globalControl->jackpots, jackpots);
+                          device.Play(2, jackpots + 1);
+                          StartWithoutClient();
+                          EXPECT_EQ(globalControl->GetProfile(), 2);
+                          EXPECT_EQ(globalControl->jackpots, jackpots + 1);
+                          device.Stop();
+                      }),
+                      "played");
+            ++jackpots;
         }
         EXPECT_TRUE(exists(device.SaveFile(std::string(name) + ".unreadable2")));
     }

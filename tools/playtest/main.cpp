@@ -104,7 +104,7 @@ bool Run(Arguments words) {
 int main(int argc, char** argv) {
     try {
         return zomilo::Run({argv + 1, argv + argc}) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const zomilo::Failure& failure) {
+    } catch (const std::runtime_error& failure) {
         zomilo::LogError("playtest: {}", failure.what());
         return EXIT_FAILURE;
     }

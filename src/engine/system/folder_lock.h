@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace zomilo {
+
+// Another process holds the folder.
+struct FolderInUse : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Keeps a folder to this process while it exists, by a lock on a file in it that the system lets go of as soon as the
+// process ends, however it ends. The lock is the process's own: a copy made by fork holds none, and within the process
+// a second lock on the same folder takes nothing from the first. A folder in which the lock cannot be made at all
+// (read only, say) is used without one.
+class FolderLock {
+  public:
+    // Makes the folder if need be. Throws FolderInUse when another process holds it.
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+  private:
+    int descriptor_ = -1;
+};
+
+}  // namespace zomilo
