@@ -82,7 +82,10 @@ void SaveLoad::Awake() { saveLoad = this; }
 
 void SaveLoad::Start() {
     if (!Files().CreateFolder(persistentSavesPath)) LogError("Could not create {}", persistentSavesPath.string());
-    for (const std::string& name : AllFiles()) MoveOldSave(name);
+    // A working folder that the game only fell back on holds the user's own files, not older versions'.
+    if (!Application::Get().DataFolderIsFallback()) {
+        for (const std::string& name : AllFiles()) MoveOldSave(name);
+    }
     // The game state's start, just before this one, has started the store's client, which stays as it is from then on.
     if (globalControl->steam && &Medium() == &remote_) {
         store_.DeleteRemoteFilesLeft();

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "engine/system/application.h"
 
 namespace zomilo {
 
-// This computer: the user's standard data folder for that application, and the local clock.
-Host DesktopHost(FileSystem& files, const std::string& application);
+// The value of a variable of the environment, or null when it is not set.
+using Environment = std::function<const char*(const char*)>;
+inline const char* ThisProcess(const char* variable) { return std::getenv(variable); }
+
+// This computer: the user's standard data folder for that application, made if need be, and the local clock. Where no
+// such folder can be used, the game saves in the working folder, and says so in the log.
+Host DesktopHost(FileSystem& files, const std::string& application, const Environment& environment = ThisProcess);
 
 }  // namespace zomilo

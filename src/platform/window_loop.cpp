@@ -21,12 +21,18 @@ constexpr double kLongestCatchUp = 5 * kStep;
 // bites; without, it keeps the loop from spinning.
 constexpr double kShortestFrame = 0.9;
 constexpr int kRasterThreads = 3;
+// Seconds between the frames that a resting game draws, for a part of the window that another one uncovers.
+constexpr double kRestingFrame = 0.5;
 
 Seconds DisplayFrame() {
     const int target = Application::Get().targetFrameRate;
     const int refresh = Screen::Get().CurrentResolution().refreshRate;
     return Seconds(1.0 / (target > 0 ? std::min(target, refresh) : refresh));
 }
+
+// Paused behind another window, the game shows the same picture frame after frame, so it is drawn only now and then.
+// Logic goes on as ever, for the music, the cloud and the saves, and costs next to nothing.
+bool Resting() { return Time::Scale() == 0 && !Application::Get().HasFocus(); }
 
 }  // namespace
 
@@ -39,6 +45,7 @@ void RunInWindow(Engine& engine, SdlWindow& window) {
 
     // Seconds that have passed and that logic has not run yet.
     double owed = kStep;
+    Clock::time_point drawn{};
     for (Clock::time_point last = Clock::now(); !Application::Get().Quitting();) {
         const Clock::time_point start = Clock::now();
         const double passed = Seconds(start - std::exchange(last, start)).count();
@@ -51,9 +58,10 @@ void RunInWindow(Engine& engine, SdlWindow& window) {
             renderer.Capture();
             speakers.Update(Audio::Get().Voices());
         }
-        if (Screen::Get().Height() > 0) {
+        if (Screen::Get().Height() > 0 && (!Resting() || start - drawn >= Seconds(kRestingFrame))) {
             renderer.Draw(float(owed / kStep));
             window.Present();
+            drawn = start;
         }
         std::this_thread::sleep_until(start + DisplayFrame() * kShortestFrame);
     }

@@ -58,10 +58,14 @@ void ScreenResolutionController::UpdateResolution() {
     resolution = size;
     fullscreen = screen.Fullscreen();
 
-    Preferences& preferences = Preferences::Get();
-    preferences.SetInt(pref::kResolutionX, int(GetSafeAreaResolution().x));
-    preferences.SetInt(pref::kResolutionY, int(GetSafeAreaResolution().y));
-    preferences.SetInt(pref::kFullscreen, fullscreen);
+    // The window's keys are the desktop builds' own: a phone build on the same computer shares the preferences, and its
+    // upright window must not become theirs.
+    if (!globalControl->mobile) {
+        Preferences& preferences = Preferences::Get();
+        preferences.SetInt(pref::kResolutionX, int(GetSafeAreaResolution().x));
+        preferences.SetInt(pref::kResolutionY, int(GetSafeAreaResolution().y));
+        preferences.SetInt(pref::kFullscreen, fullscreen);
+    }
 
     UpdateOthers();
     Application::Get().targetFrameRate = screen.CurrentResolution().refreshRate;

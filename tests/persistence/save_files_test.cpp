@@ -191,6 +191,29 @@ TEST_F(SaveFiles, OfAnOldVersionAreMovedConvertedAndNeverLost) {
     EXPECT_FALSE(exists(device.SaveFile("save2.xml.damaged1")));
 }
 
+TEST(FallbackFolder, IsNotSearchedForAnOldVersionsFiles) {
+    // The working folder of a game that had no usable data folder, with files of the user's own by those names.
+    const TemporaryFolder folder;
+    const std::pair<std::string, std::string> theirs[] = {
+        {"save1.xml", "<notes>the first draft</notes>\n"},
+        {"defaultSave.xml", "<DefaultSave><defaultSave>4</defaultSave></DefaultSave>"},
+    };
+    for (const auto& [name, text] : theirs) WriteFile(folder.Path() / name, text);
+
+    Session session({.data = folder.Path(), .dataIsFallback = true});
+    ASSERT_TRUE(session.Boot());
+    globalControl->SaveData();
+    session.Close();
+
+    for (const auto& [name, text] : theirs) EXPECT_EQ(ReadFile(folder.Path() / name), text) << name;
+    EXPECT_EQ(globalControl->jackpots, 0);
+    std::vector<std::string> saves;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "Saves")) {
+        saves.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(saves, testing::UnorderedElementsAre("save1.xml", "defaultSave.xml"));
+}
+
 TEST_F(SaveFiles, OfTheGamesOwnAreNeverKeptAsRepaired) {
     for (const Build build : {Build::phone, Build::store}) {
         SCOPED_TRACE(int(build));

@@ -1,4 +1,5 @@
 #include "persistence/preference_keys.h"
+#include "playtest/temporary_folder.h"
 #include "shell/screen_resolution_controller.h"
 #include "shell_fixture.h"
 
@@ -89,7 +90,8 @@ TEST_F(Window, AMinimisedOneIsNeitherLaidOutNorStored) {
         session->SetFocus(true);
         Open("NOT");
         EXPECT_EQ(session->GetDisplay().size, glm::ivec2(0, 0));
-        EXPECT_EQ(StoredSize(), glm::ivec2(1280, 720));
+        // A phone build stores no window, and its first start the screen's size.
+        EXPECT_EQ(StoredSize(), build == Build::desktop ? glm::ivec2(1280, 720) : kPhoneScreen);
         EXPECT_THAT(Field().Size(), IsAt(8, 8));
         EXPECT_THAT(FindWithTag(Tag::renderPlane)->Scale(), IsAt(0.8f, 0.8f));
     }
@@ -105,6 +107,34 @@ TEST_F(Window, AltAndEnterGoToFullScreenAndBackToTheSameWindow) {
         EXPECT_EQ(StoredSize(), size);
     }
     EXPECT_TRUE(CurtainOpen());
+}
+
+TEST_F(Window, OfADesktopBuildIsItsOwnWhateverThePhoneBuildOnTheSameComputerHad) {
+    const TemporaryFolder computer;
+    const auto start = [&](Build build, glm::ivec2 window) {
+        session.emplace(Session::Options{.game = {.build = build}, .data = computer.Path(), .screen = window});
+        session->GetDisplay().monitor = {1280, 1024, 60};
+        EXPECT_TRUE(session->Boot());
+    };
+    const auto expectDesktop = [&](bool fullscreen, glm::ivec2 size) {
+        start(Build::desktop, {1152, 921});
+        EXPECT_EQ(session->GetDisplay().fullscreen, fullscreen);
+        EXPECT_EQ(session->GetDisplay().size, size);
+    };
+    // The phone build's window is upright, and may be resized.
+    const auto playOnThePhoneBuild = [&] {
+        start(Build::phone, {518, 921});
+        Resize({600, 1000});
+        session->Close();
+    };
+
+    playOnThePhoneBuild();
+    expectDesktop(true, {1280, 1024});
+    Screen::Get().SetResolution(910, 512, false);
+    session->Step(5);
+    session->Close();
+    playOnThePhoneBuild();
+    expectDesktop(false, {910, 512});
 }
 
 }  // namespace

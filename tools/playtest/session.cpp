@@ -48,6 +48,7 @@ Session::Session(Options options)
       random_(options.game.seed ^ 0x5eed),
       game_({.files = options.files ? *options.files : files_,
              .dataFolder = dataFolder_,
+             .dataFolderIsFallback = options.dataIsFallback,
              .installFolder = throwaway_.Path() / "game"},
             display_, options.game) {}
 

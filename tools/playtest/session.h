@@ -24,6 +24,8 @@ class Session {
         GameOptions game;
         // The persistent data folder; a throwaway one if empty.
         std::filesystem::path data;
+        // It is only the working folder, taken for want of a usable one.
+        bool dataIsFallback = false;
         glm::ivec2 screen{540, 960};
         // In place of the real files; must outlive the session.
         FileSystem* files = nullptr;

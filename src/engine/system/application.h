@@ -17,6 +17,9 @@ struct Host {
     FileSystem& files;
     // Where the player's data is kept.
     std::filesystem::path dataFolder;
+    // The data folder is only the working one, which was taken for want of a usable one: what else lies in it is the
+    // user's own.
+    bool dataFolderIsFallback = false;
     // The folder of the installed game.
     std::filesystem::path installFolder;
     std::function<TimeOfDay()> localTime = [] { return TimeOfDay{}; };
@@ -29,6 +32,7 @@ class Application : public Current<Application> {
 
     FileSystem& Files() const { return host_.files; }
     const std::filesystem::path& DataFolder() const { return host_.dataFolder; }
+    bool DataFolderIsFallback() const { return host_.dataFolderIsFallback; }
     const std::filesystem::path& InstallFolder() const { return host_.installFolder; }
     TimeOfDay LocalTime() const { return host_.localTime(); }
     bool InternetReachable() const { return host_.internetReachable(); }
