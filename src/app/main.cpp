@@ -16,9 +16,11 @@ int main(int, char**) {
         LogError("zomilo cannot open its window: {}.", SDL_GetError());
         return EXIT_FAILURE;
     }
-    FileSystem files;
-    Game game(DesktopHost(files, "zomilo"), *window,
-              {.build = kBuild, .seed = std::random_device{}(), .clients = ClientsFromEnvironment()});
+    // It outlives the game: a folder's thread that a stalled share holds may still be in it at the end.
+    static FileSystem files;
+    Game game(
+        DesktopHost(files, "zomilo"), *window,
+        {.build = kBuild, .seed = std::random_device{}(), .clients = ClientsFromEnvironment(FolderPace::realTime)});
     RunInWindow(game.GetEngine(), *window);
     return EXIT_SUCCESS;
 }

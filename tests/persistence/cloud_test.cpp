@@ -571,6 +571,7 @@ TEST_F(TwoDevices, LoseNoProfileClosedRightAfterPlayWhicheverCallFails) {
     for (bool reached = true; reached && !HasFailure(); ++n) {
         SCOPED_TRACE(testing::Message() << "call " << n);
         std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
         Device phone, tablet;
         Connect(phone);
         Connect(tablet);
@@ -593,6 +594,7 @@ TEST_P(TwoDevices, LoseNoProfileWhicheverCallGoesWrong) {
     for (bool reached = true; reached && !HasFailure(); ++n) {
         SCOPED_TRACE(testing::Message() << "call " << n);
         std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
         Device phone, tablet;
         Connect(phone);
         Connect(tablet);
