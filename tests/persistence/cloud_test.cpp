@@ -740,6 +740,34 @@ TEST_F(Turns, AClosedGameThatTheCloudNeverAnswersEndsWithinTheLimit) {
     ExpectInTheCloud(device, 2);
 }
 
+// A cloud folder that is not there, as a share that is not mounted, is a cloud out of reach: the game plays offline and
+// makes no folder, and what it played meanwhile reaches the cloud once the folder is back.
+TEST_F(Turns, AFolderThatIsNotThereIsOutOfReachUntilItIsBack) {
+    const std::filesystem::path away = folder.Path().string() + ".away";
+    device.Start();
+    device.Play(3, 1);
+    device.Stop();
+    std::filesystem::rename(folder.Path(), away);
+
+    device.Start();
+    EXPECT_EQ(playCloudDataManager->loginStatus, LoginStatus::offline);
+    EXPECT_EQ(log.Count("The cloud's folder"), 1);
+    PlayARun(device, 3, 5);
+    device->Close();
+    device.Stop();
+    EXPECT_FALSE(exists(folder.Path()));
+
+    // A share that is mounted again covers whatever was made in its place.
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::rename(away, folder.Path());
+    device.Start();
+    device.Settle();
+    ExpectInTheCloud(device, 3);
+    device.Stop();
+    tablet.Start();
+    EXPECT_EQ(JackpotsIn(tablet.SaveFile(3)), 5);
+}
+
 TEST_F(Turns, AProfileThatDoesNotReadIsTakenFromTheCloud) {
     device.Start();
     device.Play(1, 5);
