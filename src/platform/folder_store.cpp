@@ -16,12 +16,12 @@ constexpr int kWarningSeverity = 1;
 template <class Work>
 auto FolderStore::Ask(Work work, std::invoke_result_t<Work, FileSystem&> unanswered) {
     using Result = std::invoke_result_t<Work, FileSystem&>;
-    if (!worker_ || !reachable_) return unanswered;
+    if (!worker_ || !*reachable_) return unanswered;
     auto result = std::make_shared<Result>(unanswered);
     const int operation =
         worker_->Queue([work = std::move(work), result](FileSystem& files) { *result = work(files); });
     if (worker_->Done(operation, kLongestWait)) return std::move(*result);
-    reachable_ = false;
+    *reachable_ = false;
     LogError("The store's folder {} has not answered in {} s: its files are out of reach until the next start",
              folder_.string(), kLongestWait.count());
     return unanswered;
@@ -30,9 +30,9 @@ auto FolderStore::Ask(Work work, std::invoke_result_t<Work, FileSystem&> unanswe
 bool FolderStore::Init() {
     if (folder_.empty()) return false;
     worker_.emplace(Application::Get().Files(), pace_);
-    reachable_ = true;
+    reachable_ = std::make_shared<std::atomic<bool>>(true);
     if (Ask([folder = folder_](FileSystem& files) { return files.Exists(folder); }, false)) return true;
-    if (reachable_) Log("The store's folder {} is not there", folder_.string());
+    if (*reachable_) Log("The store's folder {} is not there", folder_.string());
     return false;
 }
 
@@ -66,10 +66,11 @@ std::optional<std::string> FolderStore::FileRead(std::string_view name, std::siz
 }
 
 bool FolderStore::FileWrite(std::string_view name, std::string_view bytes) {
-    const bool written = Ask([file = folder_ / name, bytes = std::string(bytes)](
-                                 FileSystem& files) { return files.WriteAtomically(file, bytes); },
-                             false);
-    if (!written && reachable_ && warn_) warn_(kWarningSeverity, fmt::format("The remote storage refused {}.", name));
+    const bool written =
+        Ask([file = folder_ / name, bytes = std::string(bytes), reachable = reachable_](
+                FileSystem& files) { return files.WriteAtomically(file, bytes, [&] { return reachable->load(); }); },
+            false);
+    if (!written && *reachable_ && warn_) warn_(kWarningSeverity, fmt::format("The remote storage refused {}.", name));
     return written;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -40,7 +42,7 @@ class FolderStore : public StoreClient {
     void OnUserStatsReceived(Callback<UserStatsReceived> callback) override { received_ = std::move(callback); }
     void OnUserAchievementStored(Callback<UserAchievementStored> callback) override { stored_ = std::move(callback); }
 
-    bool RemoteStorageReachable() override { return reachable_; }
+    bool RemoteStorageReachable() override { return *reachable_; }
     bool FileExists(std::string_view name) override;
     std::size_t GetFileSize(std::string_view name) override;
     std::optional<std::string> FileRead(std::string_view name, std::size_t size) override;
@@ -71,7 +73,9 @@ class FolderStore : public StoreClient {
     const FolderPace pace_;
     // From Init on.
     std::optional<FolderWorker> worker_;
-    bool reachable_ = true;
+    // Shared with the writes, so that one that the game has stopped waiting for does not land once the folder answers
+    // again: the game has made that save on the device instead.
+    std::shared_ptr<std::atomic<bool>> reachable_ = std::make_shared<std::atomic<bool>>(true);
     // Achievements that are set and not stored yet.
     std::set<std::string, std::less<>> unstored_;
     std::vector<std::function<void()>> pending_;

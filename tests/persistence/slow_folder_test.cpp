@@ -15,8 +15,8 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
 
 // A folder shared between computers: each operation in it takes a while, or, once the share has stalled, does not end
-// until the test releases it. The game's own thread, which is the test's, is held a second at most, so that a game that
-// waits for its folder fails the test at once instead of hanging it.
+// until the test releases it. The game's own thread, which is the test's, is held a tenth of a second at most, so that
+// a game that waits for its folder fails the test at once instead of hanging it.
 //
 // There is one, which lives to the program's end: a thread of a game that is stuck in it may outlive its test.
 class Share final : public FileSystem {
@@ -28,8 +28,14 @@ class Share final : public FileSystem {
 
     void Slow(const Path& folder, float seconds) { Set(folder, seconds, false); }
     void Stall(const Path& folder) { Set(folder, 0, true); }
-    // Every call answers at once again, those that are stuck too.
-    void Release() { Set({}, 0, false); }
+    // Every call answers at once again. Returns once those that were stuck have ended, with what follows them.
+    void Release() {
+        Set({}, 0, false);
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return inside_ == 0; });
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
 
     // The longest that one operation in the folder has kept the game's thread waiting.
     float LongestWaitOfTheGame() const {
@@ -64,15 +70,18 @@ class Share final : public FileSystem {
         std::unique_lock lock(mutex_);
         const std::string& folder = folder_.native();
         if (folder.empty() || !path.native().starts_with(folder)) return;
+        ++inside_;
         const bool game = std::this_thread::get_id() == game_;
         const Clock::time_point start = Clock::now();
         if (stalled_) {
             const auto released = [this] { return !stalled_; };
-            game ? void(changed_.wait_for(lock, std::chrono::seconds(1), released)) : changed_.wait(lock, released);
+            game ? void(changed_.wait_for(lock, std::chrono::milliseconds(100), released)) : changed_.wait(lock, released);
         } else {
             changed_.wait_for(lock, delay_, [&, folder = folder_] { return folder_ != folder; });
         }
         if (game) longestWait_ = std::max<Seconds>(longestWait_, Clock::now() - start);
+        --inside_;
+        changed_.notify_all();
     }
 
     mutable std::mutex mutex_;
@@ -81,6 +90,7 @@ class Share final : public FileSystem {
     Path folder_;
     Seconds delay_{};
     bool stalled_ = false;
+    int inside_ = 0;
     Seconds longestWait_{};
 };
 
@@ -106,10 +116,7 @@ bool StartedUp() { return globalControl->initialDataLoaded && playCloudDataManag
 
 class SlowFolder : public testing::Test {
   protected:
-    SlowFolder() {
-        device.files = &share;
-        device.clients = [this] { return FolderClients(cloud.Path(), store.Path(), FolderPace::realTime); };
-    }
+    SlowFolder() { OnTheShare(); }
     ~SlowFolder() override { share.Release(); }
 
     // The device's last save of the profile is in its slot, and its counter in the default slot.
@@ -119,8 +126,16 @@ class SlowFolder : public testing::Test {
                ReadFile(cloud.Path() / SlotName(kDefaultSlot)) == DefaultSlotText(device.TimesSavedOnDisk(), file);
     }
 
-    // The share answers again, and the device starts on it in lockstep, as the tests do.
+    // As the window game runs.
+    void OnTheShare() {
+        device.files = &share;
+        device.clients = [this] { return FolderClients(cloud.Path(), store.Path(), FolderPace::realTime); };
+    }
+
+    // The game has never waited for the share. It answers again, and the device starts on it in lockstep, as the
+    // tests do.
     void StartAfterTheShareIsBack() {
+        EXPECT_EQ(share.LongestWaitOfTheGame(), 0);
         share.Release();
         device.files = nullptr;
         device.clients = [this] { return FolderClients(cloud.Path(), store.Path()); };
@@ -155,7 +170,6 @@ TEST_F(SlowFolder, ACloudOnASlowShareNeverHoldsAFrameAndGetsEverySave) {
     EXPECT_LT(SecondsToClose(device), PlayCloudDataManager::kCloseWait + 1);
     const std::string defaultSlot = ReadFile(cloud.Path() / SlotName(kDefaultSlot));
     device.Stop();
-    EXPECT_EQ(share.LongestWaitOfTheGame(), 0);
     std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_EQ(ReadFile(cloud.Path() / SlotName(kDefaultSlot)), defaultSlot) << "nothing lands after the game's end";
 
@@ -178,19 +192,18 @@ TEST_F(SlowFolder, ACloudOnAStalledShareIsGivenUpAndGetsThePlayOnceItIsBack) {
         device->Wait(12);
         EXPECT_LT(SecondsToClose(device), PlayCloudDataManager::kCloseWait + 1);
         device.Stop();
-        EXPECT_EQ(share.LongestWaitOfTheGame(), 0);
 
         StartAfterTheShareIsBack();
         EXPECT_EQ(JackpotsIn(device.SaveFile(4)), atStart ? 10 : 11);
         EXPECT_TRUE(InTheCloud(4));
         device.Stop();
-        device.files = &share;
-        device.clients = [this] { return FolderClients(cloud.Path(), {}, FolderPace::realTime); };
+        OnTheShare();
     }
 }
 
 // The store's calls wait for their answers, but not for long: a store folder that stops answering is out of reach until
-// the next start, and the save in flight, and those after it, are made on the device.
+// the next start, and the save in flight, and those after it, are made on the device. The write that was given up does
+// not land once the share is back.
 TEST_F(SlowFolder, AStoreOnAStalledShareIsOutOfReachAndThePlayIsKept) {
     device.build = Build::store;
     device.Start();
@@ -198,22 +211,21 @@ TEST_F(SlowFolder, AStoreOnAStalledShareIsOutOfReachAndThePlayIsKept) {
     share.Stall(store.Path());
     device.Play(2, 21);
     EXPECT_EQ(JackpotsIn(device.SaveFile(2)), 21);
-    device.Play(2, 22);
-    EXPECT_EQ(JackpotsIn(device.SaveFile(2)), 22);
-    EXPECT_LT(SecondsToClose(device), FolderStore::kLongestWait.count() + 1);
-    device.Stop();
+    device.Stop();  // As a kill: no close saves it again.
+    StartAfterTheShareIsBack();
+    EXPECT_EQ(globalControl->jackpots, 21);
 
     // Stalled at the start, the store is as without its client.
+    OnTheShare();
+    share.Stall(store.Path());
     device.Start();
-    EXPECT_EQ(globalControl->jackpots, 22);
-    device.Play(2, 23);
+    EXPECT_EQ(globalControl->jackpots, 21);
+    device.Play(2, 22);
+    EXPECT_LT(SecondsToClose(device), FolderStore::kLongestWait.count() + 1);
     device.Stop();
-    EXPECT_EQ(share.LongestWaitOfTheGame(), 0);
-
     StartAfterTheShareIsBack();
     EXPECT_EQ(globalControl->GetProfile(), 2);
-    EXPECT_EQ(globalControl->jackpots, 23);
-    EXPECT_EQ(JackpotsIn(device.SaveFile(2)), 23);
+    EXPECT_EQ(globalControl->jackpots, 22);
     EXPECT_FALSE(std::filesystem::exists(device.SaveFile("save2.xml.old1")));
 }
 
