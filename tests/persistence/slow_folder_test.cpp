@@ -75,7 +75,8 @@ class Share final : public FileSystem {
         const Clock::time_point start = Clock::now();
         if (stalled_) {
             const auto released = [this] { return !stalled_; };
-            game ? void(changed_.wait_for(lock, std::chrono::milliseconds(100), released)) : changed_.wait(lock, released);
+            game ? void(changed_.wait_for(lock, std::chrono::milliseconds(100), released))
+                 : changed_.wait(lock, released);
         } else {
             changed_.wait_for(lock, delay_, [&, folder = folder_] { return folder_ != folder; });
         }
@@ -202,30 +203,37 @@ TEST_F(SlowFolder, ACloudOnAStalledShareIsGivenUpAndGetsThePlayOnceItIsBack) {
 }
 
 // The store's calls wait for their answers, but not for long: a store folder that stops answering is out of reach until
-// the next start, and the save in flight, and those after it, are made on the device. The write that was given up does
-// not land once the share is back.
+// the next start, and the device's files are played. The load or the save in flight is made on the device, and the
+// write that was given up does not land once the share is back.
 TEST_F(SlowFolder, AStoreOnAStalledShareIsOutOfReachAndThePlayIsKept) {
     device.build = Build::store;
-    device.Start();
-    device.Play(2, 20);
-    share.Stall(store.Path());
-    device.Play(2, 21);
-    EXPECT_EQ(JackpotsIn(device.SaveFile(2)), 21);
-    device.Stop();  // As a kill: no close saves it again.
-    StartAfterTheShareIsBack();
-    EXPECT_EQ(globalControl->jackpots, 21);
+    for (const int jackpots : {20, 21}) {
+        SCOPED_TRACE(jackpots == 20 ? "stalled in a load" : "stalled in a save");
+        OnTheShare();
+        device.Start();
+        device.Play(2, jackpots);
+        share.Stall(store.Path());
+        if (jackpots == 20) device.Switch(2);
+        EXPECT_EQ(globalControl->jackpots, jackpots);
+        globalControl->jackpots = jackpots + 1;
+        globalControl->SaveData();
+        EXPECT_EQ(JackpotsIn(device.SaveFile(2)), jackpots + 1);
+        device.Stop();  // As a kill: no close saves it again.
+        StartAfterTheShareIsBack();
+        EXPECT_EQ(globalControl->jackpots, jackpots + 1);
+    }
 
     // Stalled at the start, the store is as without its client.
     OnTheShare();
     share.Stall(store.Path());
     device.Start();
-    EXPECT_EQ(globalControl->jackpots, 21);
-    device.Play(2, 22);
+    EXPECT_EQ(globalControl->jackpots, 22);
+    device.Play(2, 23);
     EXPECT_LT(SecondsToClose(device), FolderStore::kLongestWait.count() + 1);
     device.Stop();
     StartAfterTheShareIsBack();
     EXPECT_EQ(globalControl->GetProfile(), 2);
-    EXPECT_EQ(globalControl->jackpots, 22);
+    EXPECT_EQ(globalControl->jackpots, 23);
     EXPECT_FALSE(std::filesystem::exists(device.SaveFile("save2.xml.old1")));
 }
 
