@@ -15,15 +15,15 @@ std::filesystem::path FolderNamedBy(const char* variable) {
 
 }  // namespace
 
-Clients FolderClients(std::filesystem::path cloudFolder, std::filesystem::path storeFolder) {
+Clients FolderClients(std::filesystem::path cloudFolder, std::filesystem::path storeFolder, FolderPace pace) {
     return {
-        .cloud = [cloudFolder](Object& root) -> CloudClient& { return root.Add<FolderCloud>(cloudFolder); },
-        .store = std::make_shared<StoreConnection>(std::make_unique<FolderStore>(std::move(storeFolder))),
+        .cloud = [cloudFolder, pace](Object& root) -> CloudClient& { return root.Add<FolderCloud>(cloudFolder, pace); },
+        .store = std::make_shared<StoreConnection>(std::make_unique<FolderStore>(std::move(storeFolder), pace)),
     };
 }
 
-Clients ClientsFromEnvironment() {
-    return FolderClients(FolderNamedBy("ZOMILO_CLOUD_DIR"), FolderNamedBy("ZOMILO_STORE_DIR"));
+Clients ClientsFromEnvironment(FolderPace pace) {
+    return FolderClients(FolderNamedBy("ZOMILO_CLOUD_DIR"), FolderNamedBy("ZOMILO_STORE_DIR"), pace);
 }
 
 }  // namespace zomilo

@@ -16,10 +16,12 @@ int main(int, char**) {
         LogError("zomilo cannot open its window: {}.", SDL_GetError());
         return EXIT_FAILURE;
     }
-    FileSystem files;
+    // It outlives the game: a folder's thread that a stalled share holds may still be in it at the end.
+    static FileSystem files;
     try {
-        Game game(DesktopHost(files, "zomilo"), *window,
-                  {.build = kBuild, .seed = std::random_device{}(), .clients = ClientsFromEnvironment()});
+        Game game(
+            DesktopHost(files, "zomilo"), *window,
+            {.build = kBuild, .seed = std::random_device{}(), .clients = ClientsFromEnvironment(FolderPace::realTime)});
         RunInWindow(game.GetEngine(), *window);
     } catch (const FolderInUse& inUse) {
         // This copy ends as it is, and the one that is running keeps its play.

@@ -1,5 +1,6 @@
 #include "persistence/play_cloud_data_manager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <thread>
@@ -61,20 +62,27 @@ void PlayCloudDataManager::OnFocus(bool focused) {
 }
 
 // No frame runs after this. The client is asked here for the answers that have come, and the queue goes on until it is
-// empty or the time is up; what has not landed by then is uploaded at the next start. A start-up pass or a delete-all
-// that is cut short is taken up again at the next start as well.
+// empty or the time is up; what has not landed by then is uploaded at the next start. A write is begun only while
+// there is time left for one as long as the longest that the close has waited for, so that a slow cloud is not left
+// with one cut off. A start-up pass or a delete-all that is cut short is taken up again at the next start as well.
 void PlayCloudDataManager::OnQuit() {
     using Clock = std::chrono::steady_clock;
     if (!initialDataLoaded || (saveLoadManager && saveLoadManager->DeletingAll())) return;
     const Clock::time_point end =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kCloseWait));
-    while (!abortCloud && (isProcessing || HasQueued()) && Clock::now() < end) {
-        if (!isProcessing) {
+    Clock::time_point begun = Clock::now();
+    Clock::duration longest{};
+    for (Clock::time_point now = begun; !abortCloud && now < end; now = Clock::now()) {
+        if (isProcessing) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            client_.DeliverAnswers();
+            if (!isProcessing) longest = std::max(longest, Clock::now() - begun);
+        } else if (HasQueued() && end - now > longest) {
+            begun = now;
             AdvanceQueue();
-            continue;
+        } else {
+            break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        client_.DeliverAnswers();
     }
 }
 

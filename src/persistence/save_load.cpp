@@ -102,9 +102,16 @@ void SaveLoad::MoveOldSave(const std::string& name) {
     if (!Files().Move(old, persistentSavesPath / target)) LogError("Could not move {}", old.string());
 }
 
-bool SaveLoad::SavesRemotely() const { return globalControl->steam && !playOnDevice_ && SteamManager::Initialized(); }
+bool SaveLoad::SavesRemotely() const {
+    return globalControl->steam && !playOnDevice_ && SteamManager::RemoteStorageReachable();
+}
 
 SaveMedium& SaveLoad::Medium() {
+    // Remote storage that has stopped answering is out of reach until the next start, which makes the two sets one
+    // again.
+    if (globalControl->steam && SteamManager::Initialized() && !SteamManager::RemoteStorageReachable()) {
+        playOnDevice_ = true;
+    }
     if (!globalControl->steam || playOnDevice_) return local_;
     if (SteamManager::Initialized()) {
         Log("STEAM MANAGER INITIALIZED. Steam = True");
@@ -142,7 +149,8 @@ bool SaveLoad::WriteRecord(const std::string& name, const Document& document) {
     SaveMedium& medium = Medium();
     const std::string bytes = medium.Encode(document);
     if (&medium == &local_) store_.PlayOnDevice(name, bytes);
-    if (!Write(medium, name, bytes)) return false;
+    // A save whose remote write found remote storage out of reach is made on the device, as without the client.
+    if (!Write(medium, name, bytes)) return &medium == &remote_ && &Medium() == &local_ && WriteRecord(name, document);
     if (&medium == &remote_) store_.KeepCopy(name, document);
     return true;
 }
@@ -166,6 +174,8 @@ std::optional<SaveDataV2> SaveLoad::Load(int saveFile) {
         if (older.value) return SaveDataToSaveDataV2(*older.value);
         Log("CATCH2 {}", older.error);
     }
+    // Remote storage that went out of reach during the load: the device's copy is played, as without the client.
+    if (&medium == &remote_ && &Medium() == &local_) return Load(saveFile);
     Log("RETURN NULL ON LOAD");
     notLoaded_.insert(name);
     return std::nullopt;
@@ -180,6 +190,7 @@ std::optional<DefaultSave> SaveLoad::LoadDefaultSave() {
         if (pointer.value) return pointer.value;
         log += "default CATCH2-" + pointer.error;
     }
+    if (&medium == &remote_ && &Medium() == &local_) return LoadDefaultSave();
     log += "default return NULL-";
     notLoaded_.insert(kPointerFile);
     return std::nullopt;

@@ -17,6 +17,8 @@ class SteamManager : public Component {
 
     // Whether there is a manager and its client is up.
     static bool Initialized() { return s_instance && s_instance->connection_.IsOpen(); }
+    // Whether remote storage is in reach too. Once it is not, it stays so until the next start.
+    static bool RemoteStorageReachable() { return Initialized() && s_instance->client_.RemoteStorageReachable(); }
 
     explicit SteamManager(StoreConnection& connection) : connection_(connection), client_(connection.Client()) {}
 

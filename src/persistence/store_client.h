@@ -50,6 +50,11 @@ class StoreClient {
     virtual void OnUserAchievementStored(Callback<UserAchievementStored> callback) = 0;
 
     // Remote storage. A write replaces the file whole or not at all.
+    //
+    // Remote storage that stops answering is out of reach until the next start. Every call on its files then fails at
+    // once, but FileExists, which cannot tell, says that the file is there: a file out of reach is never taken for one
+    // that is gone.
+    virtual bool RemoteStorageReachable() = 0;
     virtual bool FileExists(std::string_view name) = 0;
     virtual std::size_t GetFileSize(std::string_view name) = 0;
     virtual std::optional<std::string> FileRead(std::string_view name, std::size_t size) = 0;

@@ -1,49 +1,77 @@
 #include "platform/folder_cloud.h"
 
+#include <type_traits>
 #include <utility>
 
-#include "engine/system/application.h"
+#include "engine/runtime.h"
 #include "platform/achievement_files.h"
 
 namespace zomilo {
-namespace {
 
-FileSystem& Files() { return Application::Get().Files(); }
+FolderCloud::FolderCloud(std::filesystem::path folder, FolderPace pace)
+    : folder_(std::move(folder)), worker_(Application::Get().Files(), pace) {}
 
-}  // namespace
+template <class Work, class Then>
+void FolderCloud::Ask(Work work, Then then) {
+    using Result = std::invoke_result_t<Work, FileSystem&>;
+    auto result = std::make_shared<Result>();
+    const int operation = worker_.Queue([work = std::move(work), result](FileSystem& files) { *result = work(files); });
+    awaited_.push_back({operation, [result, then = std::move(then)] { then(*result); }});
+}
 
 void FolderCloud::Authenticate(Answer answer) {
-    pending_.push_back([this, answer = std::move(answer)] {
-        authenticated_ = IsInstalled() && Files().CreateFolder(folder_);
-        answer(authenticated_);
-    });
+    if (!IsInstalled()) return Ask([](FileSystem&) { return false; }, std::move(answer));
+    Ask([folder = folder_](FileSystem& files) { return files.Exists(folder); },
+        [this, answer = std::move(answer)](bool there) {
+            if (!there) Log("The cloud's folder {} is not there: the game plays offline", folder_.string());
+            authenticated_ = there;
+            answer(there);
+        });
 }
 
 void FolderCloud::Open(std::string_view name, OpenAnswer answer) {
-    pending_.push_back([this, game = Metadata{std::string(name)}, answer = std::move(answer)] {
-        answer(authenticated_ && Files().Exists(folder_), game);
-    });
+    Ask([folder = folder_](FileSystem& files) { return files.Exists(folder); },
+        [this, game = Metadata{std::string(name)}, answer = std::move(answer)](bool there) {
+            answer(authenticated_ && there, game);
+        });
 }
 
 void FolderCloud::Read(const Metadata& game, ReadAnswer answer) {
-    pending_.push_back([file = folder_ / game.name, answer = std::move(answer)] {
-        const std::optional<std::string> bytes = Files().Read(file);
-        answer(bytes || !Files().Exists(file), bytes);
-    });
+    using Found = std::pair<bool, std::optional<std::string>>;
+    Ask(
+        [file = folder_ / game.name](FileSystem& files) {
+            std::optional<std::string> bytes = files.Read(file);
+            return Found{bytes || !files.Exists(file), std::move(bytes)};
+        },
+        [answer = std::move(answer)](const Found& found) { answer(found.first, found.second); });
 }
 
 void FolderCloud::Commit(const Metadata& game, std::string bytes, Answer answer) {
-    pending_.push_back([file = folder_ / game.name, bytes = std::move(bytes), answer = std::move(answer)] {
-        answer(Files().WriteAtomically(file, bytes));
-    });
+    Ask([file = folder_ / game.name,
+         bytes = std::move(bytes)](FileSystem& files) { return files.WriteAtomically(file, bytes); },
+        std::move(answer));
 }
 
 void FolderCloud::UnlockAchievement(std::string_view id) {
-    if (authenticated_) WriteAchievement(folder_, id);
+    if (!authenticated_) return;
+    // Nothing waits for it: in lockstep it is done at once, before what waits for its answer.
+    if (worker_.Pace() == FolderPace::lockstep) {
+        WriteAchievement(Application::Get().Files(), folder_, id);
+    } else {
+        worker_.Queue(
+            [folder = folder_, id = std::string(id)](FileSystem& files) { WriteAchievement(files, folder, id); });
+    }
 }
 
+// The answers that an answer asks for come at the next call.
 void FolderCloud::DeliverAnswers() {
-    for (const std::function<void()>& call : std::exchange(pending_, {})) call();
+    std::deque<Awaited> due = std::exchange(awaited_, {});
+    while (!due.empty() && worker_.Done(due.front().operation)) {
+        const std::function<void()> answer = std::move(due.front().answer);
+        due.pop_front();
+        answer();
+    }
+    awaited_.insert(awaited_.begin(), std::make_move_iterator(due.begin()), std::make_move_iterator(due.end()));
 }
 
 }  // namespace zomilo

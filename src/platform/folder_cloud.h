@@ -1,19 +1,25 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <functional>
-#include <vector>
+#include <memory>
 
 #include "engine/world/component.h"
 #include "persistence/cloud_client.h"
+#include "platform/folder_worker.h"
 
 namespace zomilo {
 
 // A cloud that is a folder: a file for each saved game, and one in "achievements" for each achievement.
-// A call is carried out and answered early in the next frame. Without a folder the service is not installed.
+// Without a folder the service is not installed; with one that is not there, as a share that is not mounted, the
+// sign-in fails, and nothing is made in its place.
+//
+// A call's answer comes early in a frame once its operation is done, at the pace chosen; in lockstep that is the next
+// frame.
 class FolderCloud : public Component, public CloudClient {
   public:
-    explicit FolderCloud(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    explicit FolderCloud(std::filesystem::path folder, FolderPace pace = FolderPace::lockstep);
 
     void Activate() override {}
     bool IsInstalled() override { return !folder_.empty(); }
@@ -28,9 +34,19 @@ class FolderCloud : public Component, public CloudClient {
     void EarlyUpdate() override { DeliverAnswers(); }
 
   private:
+    struct Awaited {
+        int operation = 0;
+        std::function<void()> answer;
+    };
+
+    // Queues `work`, and its answer, which is given what the work returned.
+    template <class Work, class Then>
+    void Ask(Work work, Then then);
+
     std::filesystem::path folder_;
     bool authenticated_ = false;
-    std::vector<std::function<void()>> pending_;
+    FolderWorker worker_;
+    std::deque<Awaited> awaited_;
 };
 
 }  // namespace zomilo

@@ -1,8 +1,9 @@
 #include "platform/folder_store.h"
 
+#include <memory>
 #include <utility>
 
-#include "engine/system/application.h"
+#include "engine/runtime.h"
 #include "platform/achievement_files.h"
 
 namespace zomilo {
@@ -10,11 +11,35 @@ namespace {
 
 constexpr int kWarningSeverity = 1;
 
-FileSystem& Files() { return Application::Get().Files(); }
-
 }  // namespace
 
-bool FolderStore::Init() { return !folder_.empty() && Files().CreateFolder(folder_); }
+template <class Work>
+auto FolderStore::Ask(Work work, std::invoke_result_t<Work, FileSystem&> unanswered) {
+    using Result = std::invoke_result_t<Work, FileSystem&>;
+    if (!worker_ || !*reachable_) return unanswered;
+    auto result = std::make_shared<Result>(unanswered);
+    const int operation =
+        worker_->Queue([work = std::move(work), result](FileSystem& files) { *result = work(files); });
+    if (worker_->Done(operation, kLongestWait)) return std::move(*result);
+    *reachable_ = false;
+    LogError("The store's folder {} has not answered in {} s: its files are out of reach until the next start",
+             folder_.string(), kLongestWait.count());
+    return unanswered;
+}
+
+bool FolderStore::Init() {
+    if (folder_.empty()) return false;
+    worker_.emplace(Application::Get().Files(), pace_);
+    reachable_ = std::make_shared<std::atomic<bool>>(true);
+    if (Ask([folder = folder_](FileSystem& files) { return files.Exists(folder); }, false)) return true;
+    if (*reachable_) Log("The store's folder {} is not there", folder_.string());
+    return false;
+}
+
+void FolderStore::Shutdown() {
+    pending_.clear();
+    worker_.reset();
+}
 
 void FolderStore::ShowOverlay(bool active) { Post(overlay_, active); }
 
@@ -22,22 +47,36 @@ void FolderStore::RunCallbacks() {
     for (const std::function<void()>& call : std::exchange(pending_, {})) call();
 }
 
-bool FolderStore::FileExists(std::string_view name) { return Files().Exists(folder_ / name); }
+bool FolderStore::FileExists(std::string_view name) {
+    return Ask([file = folder_ / name](FileSystem& files) { return files.Exists(file); }, true);
+}
 
-std::size_t FolderStore::GetFileSize(std::string_view name) { return Files().Read(folder_ / name).value_or("").size(); }
+std::size_t FolderStore::GetFileSize(std::string_view name) {
+    return Ask([file = folder_ / name](FileSystem& files) { return files.Read(file).value_or("").size(); },
+               std::size_t{0});
+}
 
 std::optional<std::string> FolderStore::FileRead(std::string_view name, std::size_t size) {
-    std::optional<std::string> bytes = Files().Read(folder_ / name);
-    return bytes && bytes->size() == size ? bytes : std::nullopt;
+    return Ask(
+        [file = folder_ / name, size](FileSystem& files) {
+            std::optional<std::string> bytes = files.Read(file);
+            return bytes && bytes->size() == size ? bytes : std::nullopt;
+        },
+        std::nullopt);
 }
 
 bool FolderStore::FileWrite(std::string_view name, std::string_view bytes) {
-    const bool written = Files().WriteAtomically(folder_ / name, bytes);
-    if (!written && warn_) warn_(kWarningSeverity, fmt::format("The remote storage refused {}.", name));
+    const bool written =
+        Ask([file = folder_ / name, bytes = std::string(bytes), reachable = reachable_](
+                FileSystem& files) { return files.WriteAtomically(file, bytes, [&] { return reachable->load(); }); },
+            false);
+    if (!written && *reachable_ && warn_) warn_(kWarningSeverity, fmt::format("The remote storage refused {}.", name));
     return written;
 }
 
-bool FolderStore::FileDelete(std::string_view name) { return Files().Delete(folder_ / name); }
+bool FolderStore::FileDelete(std::string_view name) {
+    return Ask([file = folder_ / name](FileSystem& files) { return files.Delete(file); }, false);
+}
 
 bool FolderStore::RequestCurrentStats() {
     Post(received_, {.game = GetGameId()});
@@ -46,7 +85,10 @@ bool FolderStore::RequestCurrentStats() {
 
 bool FolderStore::StoreStats() {
     std::erase_if(unstored_, [this](const std::string& name) {
-        if (!WriteAchievement(folder_, name)) return false;
+        if (!Ask([folder = folder_, name](FileSystem& files) { return WriteAchievement(files, folder, name); },
+                 false)) {
+            return false;
+        }
         Post(stored_, {.game = GetGameId(), .name = name});
         return true;
     });
@@ -54,7 +96,13 @@ bool FolderStore::StoreStats() {
 }
 
 std::optional<bool> FolderStore::GetAchievement(std::string_view name) {
-    return unstored_.contains(name) || HasAchievement(folder_, name);
+    return unstored_.contains(name) || HasAchievement(name);
+}
+
+bool FolderStore::HasAchievement(std::string_view name) {
+    return Ask([folder = folder_,
+                name = std::string(name)](FileSystem& files) { return zomilo::HasAchievement(files, folder, name); },
+               false);
 }
 
 std::string FolderStore::GetAchievementDisplayAttribute(std::string_view name, std::string_view key) {
@@ -62,7 +110,7 @@ std::string FolderStore::GetAchievementDisplayAttribute(std::string_view name, s
 }
 
 void FolderStore::SetAchievement(std::string_view name) {
-    if (!HasAchievement(folder_, name)) unstored_.emplace(name);
+    if (!HasAchievement(name)) unstored_.emplace(name);
 }
 
 }  // namespace zomilo

@@ -1,19 +1,31 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "persistence/store_client.h"
+#include "platform/folder_worker.h"
 
 namespace zomilo {
 
 // A store that is a folder: its files are the remote storage, and "achievements" holds one for each achievement.
-// Without a folder the client does not start.
+// Without a folder the client does not start, nor with one that is not there, as a share that is not mounted: nothing
+// is made in its place.
+//
+// The calls wait for the folder, at the pace chosen. In real time a call that the folder has not answered within
+// kLongestWait fails, and remote storage is out of reach from then on.
 class FolderStore : public StoreClient {
   public:
-    explicit FolderStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    static constexpr std::chrono::seconds kLongestWait{2};
+
+    explicit FolderStore(std::filesystem::path folder, FolderPace pace = FolderPace::lockstep)
+        : folder_(std::move(folder)), pace_(pace) {}
 
     // A folder has no overlay of its own: this reports one as opened or closed, with the next callbacks.
     void ShowOverlay(bool active);
@@ -21,7 +33,7 @@ class FolderStore : public StoreClient {
     bool CheckStructurePacking() const override { return true; }
     bool CheckLibraryVersion() const override { return true; }
     bool Init() override;
-    void Shutdown() override { pending_.clear(); }
+    void Shutdown() override;
     void RunCallbacks() override;
     GameId GetGameId() const override { return 1; }
 
@@ -30,6 +42,7 @@ class FolderStore : public StoreClient {
     void OnUserStatsReceived(Callback<UserStatsReceived> callback) override { received_ = std::move(callback); }
     void OnUserAchievementStored(Callback<UserAchievementStored> callback) override { stored_ = std::move(callback); }
 
+    bool RemoteStorageReachable() override { return *reachable_; }
     bool FileExists(std::string_view name) override;
     std::size_t GetFileSize(std::string_view name) override;
     std::optional<std::string> FileRead(std::string_view name, std::size_t size) override;
@@ -43,6 +56,12 @@ class FolderStore : public StoreClient {
     void SetAchievement(std::string_view name) override;
 
   private:
+    // Does the work in the folder and returns what it returned, or `unanswered` once the folder is out of reach.
+    template <class Work>
+    auto Ask(Work work, std::invoke_result_t<Work, FileSystem&> unanswered);
+
+    bool HasAchievement(std::string_view name);
+
     template <class Message>
     void Post(const Callback<Message>& callback, Message message) {
         pending_.push_back([&callback, message = std::move(message)] {
@@ -51,6 +70,12 @@ class FolderStore : public StoreClient {
     }
 
     std::filesystem::path folder_;
+    const FolderPace pace_;
+    // From Init on.
+    std::optional<FolderWorker> worker_;
+    // Shared with the writes, so that one that the game has stopped waiting for does not land once the folder answers
+    // again: the game has made that save on the device instead.
+    std::shared_ptr<std::atomic<bool>> reachable_ = std::make_shared<std::atomic<bool>>(true);
     // Achievements that are set and not stored yet.
     std::set<std::string, std::less<>> unstored_;
     std::vector<std::function<void()>> pending_;

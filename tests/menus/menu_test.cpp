@@ -16,6 +16,7 @@ void MenuTest::Restart(Hands hands) {
     if (session) {
         EXPECT_EQ(session->Errors(), 0);
     }
+    std::filesystem::create_directories(Cloud());
     session.emplace(Session::Options{
         .game = {.build = build, .clients = FolderClients(Cloud())},
         .data = folder_.Path() / "data",

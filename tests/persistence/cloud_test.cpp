@@ -571,6 +571,7 @@ TEST_F(TwoDevices, LoseNoProfileClosedRightAfterPlayWhicheverCallFails) {
     for (bool reached = true; reached && !HasFailure(); ++n) {
         SCOPED_TRACE(testing::Message() << "call " << n);
         std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
         Device phone, tablet;
         Connect(phone);
         Connect(tablet);
@@ -593,6 +594,7 @@ TEST_P(TwoDevices, LoseNoProfileWhicheverCallGoesWrong) {
     for (bool reached = true; reached && !HasFailure(); ++n) {
         SCOPED_TRACE(testing::Message() << "call " << n);
         std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
         Device phone, tablet;
         Connect(phone);
         Connect(tablet);
@@ -659,7 +661,11 @@ TEST_F(Turns, EachGoesOnFromWhatTheOtherPlayedUpToItsClose) {
     }
 }
 
-class TurnsWithTheCloudAway : public Turns, public testing::WithParamInterface<bool> {};
+// The service not installed, a cloud that never answers, and a cloud folder that is not there, as a share that is not
+// mounted: the game plays offline, and makes no folder.
+enum class Away { notInstalled, neverAnswering, folderMissing };
+
+class TurnsWithTheCloudAway : public Turns, public testing::WithParamInterface<Away> {};
 
 TEST_P(TurnsWithTheCloudAway, WhatIsPlayedMeanwhileReachesItAtTheNextStart) {
     device.Start();
@@ -669,15 +675,23 @@ TEST_P(TurnsWithTheCloudAway, WhatIsPlayedMeanwhileReachesItAtTheNextStart) {
     ASSERT_EQ(JackpotsIn(tablet.SaveFile(3)), 1);
     tablet.Stop();
 
-    if (GetParam()) {
-        Arrange(trouble.calls, 1000, Trouble::kNever);
-    } else {
-        WithoutTheService(device);
+    const std::filesystem::path away = folder.Path().string() + ".away";
+    switch (GetParam()) {
+        case Away::notInstalled: WithoutTheService(device); break;
+        case Away::neverAnswering: Arrange(trouble.calls, 1000, Trouble::kNever); break;
+        case Away::folderMissing: std::filesystem::rename(folder.Path(), away); break;
     }
     device.Start();
     PlayARun(device, 3, 5);
     device->Close();
     device.Stop();
+    if (GetParam() == Away::folderMissing) {
+        EXPECT_EQ(log.Count("The cloud's folder"), 1);
+        EXPECT_FALSE(exists(folder.Path()));
+        // A share that is mounted again covers whatever was made in its place.
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::rename(away, folder.Path());
+    }
 
     trouble = {};
     Connect(device);
@@ -689,10 +703,13 @@ TEST_P(TurnsWithTheCloudAway, WhatIsPlayedMeanwhileReachesItAtTheNextStart) {
     EXPECT_EQ(JackpotsIn(tablet.SaveFile(3)), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Away, TurnsWithTheCloudAway, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "NeverAnswering" : "NotInstalled";
-                         });
+std::string NameOf(const testing::TestParamInfo<Away>& info) {
+    constexpr const char* kNames[] = {"NotInstalled", "NeverAnswering", "FolderMissing"};
+    return kNames[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Away, TurnsWithTheCloudAway,
+                         testing::Values(Away::notInstalled, Away::neverAnswering, Away::folderMissing), NameOf);
 
 // A phone ends the game in the background without a word, and a crash does the same.
 TEST_F(Turns, ASaveJustBeforeAKillReachesTheCloudAtTheNextStart) {

@@ -39,6 +39,7 @@ class OwedPrizes : public testing::TestWithParam<Ending> {
   protected:
     OwedPrizes() {
         device.build = GetParam().build;
+        for (const char* service : {"cloud", "store"}) std::filesystem::create_directory(folder.Path() / service);
         device.clients = [this] { return FolderClients(folder.Path() / "cloud", folder.Path() / "store"); };
     }
 

@@ -280,6 +280,7 @@ TEST_F(SaveFiles, HoldTheOldOrTheNewProfileWhicheverOperationFails) {
                 Device victim;
                 victim.build = build;
                 victim.clients = [&] { return FolderClients({}, victim.Data() / "store"); };
+                std::filesystem::create_directory(victim.Data() / "store");
                 victim.Start();
                 victim.Play(2, 10);
 

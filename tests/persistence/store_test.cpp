@@ -832,6 +832,39 @@ TEST_F(Store, AnotherBuildsSaveKilledAnywhereIsTakenInAsItWasLeft) {
     }
 }
 
+// A store folder that is not there, as a share that is not mounted, is remote storage out of reach: the game goes on
+// from the device's copy and makes no folder, and at the folder's return it keeps what was played meanwhile.
+TEST_F(Store, AFolderThatIsNotThereIsOutOfReachUntilItIsBack) {
+    const std::filesystem::path away = folder.Path().string() + ".away";
+    device.Start();
+    device.Play(2, 20);
+    device.Stop();
+    std::filesystem::rename(folder.Path(), away);
+
+    Session& session = device.Start();
+    EXPECT_EQ(log.Count("The store's folder"), 1);
+    EXPECT_EQ(globalControl->GetProfile(), 2);
+    EXPECT_EQ(globalControl->jackpots, 20);
+    ASSERT_TRUE(session.Boot());
+    session.PlayRandomly(60);
+    globalControl->jackpots = 21;
+    globalControl->SaveData();
+    const int playtime = globalControl->playtime;
+    session.Close();
+    device.Stop();
+    EXPECT_FALSE(exists(folder.Path()));
+
+    // A share that is mounted again covers whatever was made in its place.
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::rename(away, folder.Path());
+    device.Start();
+    EXPECT_EQ(globalControl->jackpots, 21);
+    EXPECT_EQ(globalControl->playtime, playtime);
+    EXPECT_EQ(RemoteJackpots(folder.Path() / "save2.xml"), 21);
+    EXPECT_FALSE(exists(device.SaveFile("save2.xml.old1")));
+    EXPECT_EQ(device->Errors(), 0);
+}
+
 TEST_F(Store, IsToldOfAnAchievementOnceAndAskedUntilItHasIt) {
     device.Start();
     globalControl->_333 = true;

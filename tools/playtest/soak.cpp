@@ -54,6 +54,7 @@ class Soaker {
   public:
     explicit Soaker(Session::Options options) : options_(std::move(options)), random_(options_.game.seed) {
         options_.data = folder_.Path() / "data";
+        for (const char* service : {"cloud", "store"}) std::filesystem::create_directory(folder_.Path() / service);
         options_.game.clients = FolderClients(folder_.Path() / "cloud", folder_.Path() / "store");
         Launch();
     }

@@ -71,12 +71,12 @@ bool FileSystem::Delete(const Path& file) {
     return !error;
 }
 
-bool FileSystem::WriteAtomically(const Path& file, std::string_view bytes) {
+bool FileSystem::WriteAtomically(const Path& file, std::string_view bytes, const std::function<bool()>& wanted) {
     // Nothing else can have chosen the name, and a link that is there all the same makes the write fail. The name
     // draws on the system's randomness each time, which a forked process does not share.
     std::random_device random;
     const Path temporary = Path(file) += fmt::format(".tmp{:08x}{:08x}", random(), random());
-    if (Write(temporary, bytes) && Move(temporary, file)) return true;
+    if (Write(temporary, bytes) && wanted() && Move(temporary, file)) return true;
     Delete(temporary);
     return false;
 }

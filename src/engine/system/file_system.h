@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,8 +37,9 @@ class FileSystem {
     virtual bool Delete(const Path& file);
 
     // Whatever happens, the file holds either all that it held or all of the new bytes. The bytes go to a new file of
-    // a name of its own beside it, which then takes its place.
-    bool WriteAtomically(const Path& file, std::string_view bytes);
+    // a name of its own beside it, which then takes its place: if `wanted` still says so once they are written.
+    bool WriteAtomically(
+        const Path& file, std::string_view bytes, const std::function<bool()>& wanted = [] { return true; });
     bool Copy(const Path& from, const Path& to);
 
   protected:
