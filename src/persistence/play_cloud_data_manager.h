@@ -27,8 +27,12 @@ class PlayCloudDataManager : public Component {
     static constexpr float kWaitLimit = 10.0f;
     // Seconds that closing the game waits for the queued uploads. They are the clock's, as no frame runs then.
     static constexpr float kCloseWait = 3.0f;
-    // Seconds that a look at the default slot stands for the uploads after it, while the game keeps the focus.
+    // Seconds that a look at the default slot stands for the writes sent again after it, while the game keeps the
+    // focus.
     static constexpr float kLookLasts = 60.0f;
+    // The same for the uploads of a save made since: less than another device takes to start and be played to a save,
+    // as it may be while this one is left in the foreground.
+    static constexpr float kLookLastsForASave = 10.0f;
 
     PlayCloudDataManager(CloudClient& client, bool googlePlay);
 
@@ -216,6 +220,8 @@ class PlayCloudDataManager : public Component {
     float sinceLook_ = 0.0f;
     bool lookDue_ = false;
     bool looking_ = false;
+    // A save has been made whose uploads have not started.
+    bool newSave_ = false;
     // Another device has saved since this one looked: nothing more is uploaded until the next start.
     bool behind_ = false;
     // The default slot's last text, to be written again where a late commit has covered it.

@@ -33,7 +33,7 @@ void PlayCloudDataManager::UpdateDefaultSave(std::string data, int t_timesSaved)
 void PlayCloudDataManager::QueueDefaultSlot(std::string data, int t_timesSaved) {
     dataToUpload = std::move(data);
     timesSaved = t_timesSaved;
-    updateDefaultSave = true;
+    updateDefaultSave = newSave_ = true;
 }
 
 void PlayCloudDataManager::ClearQueue() {
@@ -61,10 +61,11 @@ void PlayCloudDataManager::AdvanceQueue() {
         if (!SignedIn()) return ManageAbortAuthentication();
         m_saveFileName = SlotName(!unreadable_.empty() ? *unreadable_.begin() : *compared_.begin());
         LoadFromCloud();
-    } else if (HasQueued() && (lookDue_ || sinceLook_ > kLookLasts)) {
+    } else if (HasQueued() && (lookDue_ || sinceLook_ > (newSave_ ? kLookLastsForASave : kLookLasts))) {
         Look();
     } else if (!savesToUpload.empty()) {
         log += "uploadSave-";
+        newSave_ = false;
         auto upload = savesToUpload.extract(savesToUpload.begin());
         Save(upload.key(), std::move(upload.mapped()));
     } else if (!unansweredUploads_.empty()) {
@@ -72,6 +73,7 @@ void PlayCloudDataManager::AdvanceQueue() {
         SaveToCloud(std::move(unansweredUploads_.extract(unansweredUploads_.begin()).mapped()));
     } else if ((updateDefaultSave || defaultSlotAgain_) && unsent_.empty()) {
         log += "updateDefaultSave-";
+        newSave_ = false;
         std::string text = updateDefaultSave ? DefaultSlotText(timesSaved, dataToUpload) : *defaultSlotAgain_;
         updateDefaultSave = false;
         defaultSlotAgain_.reset();

@@ -156,6 +156,30 @@ TEST_P(LeftOpen, ADeviceLeftOpenUploadsNothingOverTheOthersPlay) {
     EXPECT_EQ(PlaytimeIn(phone, 3), played);
 }
 
+// The tablet is left in the foreground while the phone is played for two minigames and closed, all within a minute of
+// the tablet's last read of the default slot. The tablet's next save uploads nothing over the phone's, and a new device
+// goes on from the phone's play.
+TEST_F(OtherDevices, ADeviceInTheForegroundUploadsNothingOverWhatWasPlayedAMomentAgo) {
+    PlayInTurns({3});
+    tablet.Start();
+    const int played = Meanwhile([&] {
+        tablet.Stop();
+        phone.Start();
+        PlayFor(phone, 3, 20, 2);
+        phone->Close();
+        return PlaytimeIn(phone, 3);
+    });
+    const int counter = CounterInCloud();
+
+    tablet->Wait(20);
+    PlayFor(tablet, 3, 10, 1);
+    tablet.Stop();
+    EXPECT_EQ(CounterInCloud(), counter);
+    EXPECT_EQ(PlaytimeInSlot(3), played);
+    newcomer.Start();
+    EXPECT_EQ(globalControl->playtime, played);
+}
+
 // Each folder as new.
 void Renew(const std::filesystem::path& folder) {
     std::filesystem::remove_all(folder);
