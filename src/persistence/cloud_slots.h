@@ -11,7 +11,7 @@ namespace zomilo {
 // The slot that is read first: the save counter and the profile last played.
 inline constexpr int kDefaultSlot = 0;
 // One more saved game beside the ten slots: the mark of the last delete-all, which tells the other devices that what
-// they hold was erased. It is written once a delete-all has emptied the ten.
+// they hold was erased. A delete-all writes it first, before it empties the ten.
 inline constexpr int kDeleteAllSlot = 10;
 
 struct DefaultSlot {

@@ -1,8 +1,9 @@
-// Delete-all: the preferences and the device's files, then the cloud's slots one by one, and last the cloud's mark of
-// it, by which the other devices hear of it at their next start and set aside what they hold of before. A delete-all
-// that is cut short goes on at the next start, before anything else is read from the cloud or written to it, until
-// every slot has been answered empty and the mark written. Until then the preferences say what is left: the slots that
-// it has not reached still hold the profiles, and a counter in the default slot would vouch for them.
+// Delete-all: the preferences and the device's files, then the cloud's mark of it, by which the other devices hear of
+// it at their next start and set aside what they hold of before, and last the cloud's slots one by one. The mark goes
+// first, so that a device that starts while the slots are being emptied hears of it. A delete-all that is cut short
+// goes on at the next start, before anything else is read from the cloud or written to it, until the mark and every
+// slot have been answered. Until then the preferences say what is left: the slots that it has not reached still hold
+// the profiles, and a counter in the default slot would vouch for them.
 
 #include <optional>
 #include <string>
@@ -20,8 +21,11 @@ namespace zomilo {
 namespace {
 
 // What a delete-all that has not ended has left to do: the device's files, or the slots from a first one on, which is
-// added to kSlotsLeft. The mark counts as the slot after the last.
+// added to kSlotsLeft, the mark being written first again. The mark counts as the slot after the last.
 enum Left { kNothingLeft = 0, kFilesLeft = 1, kSlotsLeft = 2 };
+
+// The next write of a delete-all that has not yet written its mark.
+constexpr int kWriteMark = -1;
 
 PlayCloudDataManager& Cloud() { return *playCloudDataManager; }
 
@@ -84,16 +88,20 @@ bool SaveLoadManager::GoOnWithDeleteAll(std::function<void()> then) {
 
 void SaveLoadManager::EmptySlots(int first, std::function<void()> then) {
     deletingAll = true;
-    firstSlotToEmpty_ = deleteAllIndex = first;
+    firstSlotToEmpty_ = first;
+    deleteAllIndex = kWriteMark;
     deleteAllWait_ = 0.0f;
     afterDeleteAll_ = std::move(then);
 }
 
-// The first slot from where this delete began that has not been answered empty; past the last one when there is none.
+// The first slot from where this delete began that has not been answered empty, or that slot itself while the mark has
+// not been answered; past the last one when there is none.
 int SaveLoadManager::FirstSlotLeft() const {
+    const std::optional<std::string> mark = TextOnceDeleted(kDeleteAllSlot);
+    if (mark && !Cloud().Holds(kDeleteAllSlot, *mark)) return firstSlotToEmpty_;
     int slot = firstSlotToEmpty_;
-    while (slot <= kDeleteAllSlot && (!TextOnceDeleted(slot) || Cloud().Holds(slot, *TextOnceDeleted(slot)))) ++slot;
-    return slot;
+    while (slot < kDeleteAllSlot && Cloud().Holds(slot, "")) ++slot;
+    return slot < kDeleteAllSlot ? slot : kDeleteAllSlot + 1;
 }
 
 void SaveLoadManager::AdvanceDeleteAll() {
@@ -108,10 +116,11 @@ void SaveLoadManager::AdvanceDeleteAll() {
     NoteLeftToDelete(left <= kDeleteAllSlot ? kSlotsLeft + left : kNothingLeft);
     if (Cloud().HasQueued()) {
         // A write that had been given up has landed late, over a slot that this one has emptied.
-    } else if (deleteAllIndex <= kDeleteAllSlot) {
+    } else if (deleteAllIndex < kDeleteAllSlot) {
         deleteAllWait_ = 0.0f;
-        const std::optional<std::string> text = TextOnceDeleted(deleteAllIndex++);
-        if (text) Cloud().Save(deleteAllIndex - 1, *text);
+        const int slot = deleteAllIndex == kWriteMark ? kDeleteAllSlot : deleteAllIndex;
+        deleteAllIndex = deleteAllIndex == kWriteMark ? firstSlotToEmpty_ : deleteAllIndex + 1;
+        if (const std::optional<std::string> text = TextOnceDeleted(slot)) Cloud().Save(slot, *text);
     } else {
         EndDeleteAll();
     }

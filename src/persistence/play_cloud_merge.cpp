@@ -109,7 +109,9 @@ void PlayCloudDataManager::ApplyDeleteAllMark(const std::optional<std::string>& 
 }
 
 // Not behind the cloud, which another device has emptied since. What the device holds was erased, and is set aside at
-// once; what the cloud holds was played after, and is taken, as from a newer cloud.
+// once; what the cloud holds was played after, and is taken, as from a newer cloud. A default slot without a profile
+// says that nothing was played after, or that the delete-all is still emptying the slots, which may still hold what it
+// erased: the device takes none of them, and plays a fresh profile, as after a delete-all of its own.
 void PlayCloudDataManager::HearDeleteAll() {
     for (int saveFile = kFirstProfile; saveFile <= kLastProfile; ++saveFile) {
         if (!saveLoad->SetAsideErased(saveFile)) return ManageAbortAuthentication();
@@ -117,12 +119,18 @@ void PlayCloudDataManager::HearDeleteAll() {
     Preferences& preferences = Preferences::Get();
     preferences.DeleteKey(pref::kNotInCloud);
     preferences.DeleteKey(pref::kUnfinishedMerge);
-    defaultSaveLoaded = true;
-    TakeOverFromCloud(defaultSlot_.value_or(DefaultSlot{.profile = kFirstProfile}));
-    // Once the pointer file is behind the cloud, so that a start cut short before merges again.
-    if (abortCloud) return;
+    const bool fresh = !defaultSlot_;
+    if (fresh) {
+        if (!saveLoadManager->ReplaceDefaultSave(kFirstProfile, 0)) return ManageAbortAuthentication();
+    } else {
+        defaultSaveLoaded = true;
+        TakeOverFromCloud(*defaultSlot_);
+        // Once the pointer file is behind the cloud, so that a start cut short before merges again.
+        if (abortCloud) return;
+    }
     preferences.SetInt(pref::kDeleteAllMark, deleteAllMarkSeen_ = std::exchange(heardDeleteAll_, 0));
     preferences.SaveChanges();
+    if (fresh) GoOnFromDevice();
 }
 
 bool PlayCloudDataManager::IsLocalSaveNewer(int cloudTimesSaved) {

@@ -59,7 +59,8 @@ class SaveLoadManager : public Component {
     int readAttemps = 0;
 
     bool deletingAll = false;
-    // The slot that it began with, the next cloud slot to empty, and the seconds spent waiting to get to it.
+    // The slot that it began with, the next cloud slot to write (its mark first), and the seconds spent waiting to get
+    // to it.
     int firstSlotToEmpty_ = 0;
     int deleteAllIndex = 0;
     float deleteAllWait_ = 0.0f;

@@ -502,8 +502,8 @@ TEST_F(Cloud, DeleteAllThatWasCutShortGoesOnAtEachStartUntilEverySlotIsEmpty) {
     saveLoadManager->DeleteAll();
     device.Stop();
 
-    // Its calls are those of a merge's reads: the sign-in, then an open and a commit for each slot.
-    Arrange(ReadOf(5), 1, Trouble::kNever);
+    // Its calls: the sign-in, then an open and a commit for the mark and for each slot. Slot 5's is never answered.
+    Arrange(ReadOf(6), 1, Trouble::kNever);
     device.Start();
     EXPECT_TRUE(playCloudDataManager->abortCloud);
     EXPECT_EQ(globalControl->jackpots, 0);

@@ -255,6 +255,79 @@ TEST_P(DeleteAllElsewhere, IsHeardByADeviceThatWasClosed) {
 INSTANTIATE_TEST_SUITE_P(TheClosedDeviceIsNotBehind, DeleteAllElsewhere, testing::Values(2));
 INSTANTIATE_TEST_SUITE_P(TheClosedDeviceIsBehind, DeleteAllElsewhere, testing::Values(12));
 
+// The last slot that the phone's delete-all empties before it is killed.
+class DeleteAllCutShort : public OtherDevices, public testing::WithParamInterface<int> {};
+
+// The phone's delete-all is killed once it has emptied the slots up to that one, and the tablet starts before the phone
+// does again: it hears of it, sets aside what it held of before, and plays a fresh profile, whichever operation of that
+// start is killed; the cloud away at that start, it plays its old files until the next. What it plays then is its own,
+// and the phone, whose next start ends the delete-all, goes on from it, as does a new device; nothing that was erased
+// comes back.
+TEST_P(DeleteAllCutShort, IsHeardByADeviceThatStartsBeforeItEnds) {
+    const int last = GetParam();
+    KilledFiles files;
+    int n = -2;
+    for (bool killed = true; killed && !HasFailure(); ++n) {
+        SCOPED_TRACE(testing::Message() << "operation " << n);
+        for (const auto& folder : {cloud.Path(), phone.Data(), tablet.Data(), newcomer.Data()}) Renew(folder);
+        // Each slot that the delete-all may be killed after holds a profile until it is emptied.
+        PlayInTurns({1, 2, 9});
+        const int erased[] = {PlaytimeIn(tablet, 1), PlaytimeIn(tablet, 2), PlaytimeIn(tablet, 9)};
+
+        phone.Start();
+        Preferences::Get().DeleteAll();
+        saveLoadManager->DeleteAll();
+        ASSERT_TRUE(phone->WaitFor([&] { return exists(Slot(last)) && ReadFile(Slot(last)).empty(); }));
+        phone.Stop();
+
+        if (n == -1) {
+            Connect(tablet, false);
+            tablet.Start();
+            EXPECT_EQ(globalControl->playtime, erased[2]);
+            tablet.Stop();
+            Connect(tablet);
+        } else if (n >= 0) {
+            tablet.files = &files;
+            files.KillAt(n);
+            tablet.Launch().Wait(5);
+            killed = files.Killed();
+            tablet.Stop();
+            files.Heal();
+        }
+        tablet.Start();
+        EXPECT_EQ(globalControl->GetProfile(), 1);
+        EXPECT_EQ(globalControl->playtime, 0);
+        for (int i = 0; const int profile : {1, 2, 9}) {
+            EXPECT_EQ(PlaytimeIn(tablet, fmt::format("save{}.xml.old1", profile)), erased[i++]) << profile;
+        }
+        PlayFor(tablet, 2, 5, 1);
+        const int own = globalControl->playtime;
+        tablet->Close();
+        tablet.Stop();
+
+        phone.Start();
+        EXPECT_EQ(globalControl->GetProfile(), 2);
+        EXPECT_EQ(globalControl->playtime, own);
+        EXPECT_LT(PlaytimeIn(phone, 1), 1);
+        phone->Close();
+        phone.Stop();
+        EXPECT_EQ(PlaytimeInSlot(1), -1);
+        EXPECT_EQ(PlaytimeInSlot(2), own);
+        EXPECT_EQ(PlaytimeInSlot(9), -1);
+
+        for (Device* const which : {&tablet, &newcomer}) {
+            which->Start();
+            EXPECT_EQ(PlaytimeIn(*which, 2), own);
+            EXPECT_LT(PlaytimeIn(*which, 1), 1);
+            EXPECT_LT(PlaytimeIn(*which, 9), 1);
+            which->Stop();
+        }
+    }
+    EXPECT_GT(n, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterTheSlot, DeleteAllCutShort, testing::Values(0, 2, 9));
+
 // A player puts back an old copy of the cloud's folder. The next start of each device makes the slots agree with its
 // counter, so that both go on from the newer play of every profile, whichever start is cut short or has no cloud.
 TEST_F(OtherDevices, ACloudPutBackFromAnOldCopyTakesTheDevicesNewerPlay) {
