@@ -85,8 +85,30 @@ class OtherDevices : public testing::Test {
         }
     }
 
+    // The tablet's start before the one that a test looks at, as the n-th case of a loop: none for -2, one without the
+    // cloud for -1, in which it plays the profile that it played last for that long, and from 0 on one killed at its
+    // n-th file operation. Whether the loop has more cases.
+    bool StartTabletBefore(int n, int playtime) {
+        if (n == -1) {
+            Connect(tablet, false);
+            tablet.Start();
+            EXPECT_EQ(globalControl->playtime, playtime);
+            tablet.Stop();
+            Connect(tablet);
+        }
+        if (n < 0) return true;
+        tablet.files = &files;
+        files.KillAt(n);
+        tablet.Launch().Wait(5);
+        const bool killed = files.Killed();
+        tablet.Stop();
+        files.Heal();
+        return killed;
+    }
+
     CapturedLog log;
     TemporaryFolder cloud;
+    KilledFiles files;
     Device phone, tablet, newcomer;
 };
 
@@ -194,7 +216,6 @@ class DeleteAllElsewhere : public OtherDevices, public testing::WithParamInterfa
 // the tablet does the same at the next; the cloud away at its first start, it plays its old files until the next.
 TEST_P(DeleteAllElsewhere, IsHeardByADeviceThatWasClosed) {
     const int saves = GetParam();
-    KilledFiles files;
     int n = -2;
     for (bool killed = true; killed && !HasFailure() && (saves < 10 || n < 0); ++n) {
         SCOPED_TRACE(testing::Message() << "operation " << n);
@@ -213,20 +234,7 @@ TEST_P(DeleteAllElsewhere, IsHeardByADeviceThatWasClosed) {
         const int played = PlaytimeIn(phone, 1);
         ASSERT_GE(played, 182);
 
-        if (n == -1) {
-            Connect(tablet, false);
-            tablet.Start();
-            EXPECT_EQ(globalControl->playtime, erased[2]);
-            tablet.Stop();
-            Connect(tablet);
-        } else if (n >= 0) {
-            tablet.files = &files;
-            files.KillAt(n);
-            tablet.Launch().Wait(5);
-            killed = files.Killed();
-            tablet.Stop();
-            files.Heal();
-        }
+        killed = StartTabletBefore(n, erased[2]);
         tablet.Start();
         EXPECT_EQ(globalControl->GetProfile(), 1);
         EXPECT_EQ(globalControl->playtime, played);
@@ -265,7 +273,6 @@ class DeleteAllCutShort : public OtherDevices, public testing::WithParamInterfac
 // comes back.
 TEST_P(DeleteAllCutShort, IsHeardByADeviceThatStartsBeforeItEnds) {
     const int last = GetParam();
-    KilledFiles files;
     int n = -2;
     for (bool killed = true; killed && !HasFailure(); ++n) {
         SCOPED_TRACE(testing::Message() << "operation " << n);
@@ -280,20 +287,7 @@ TEST_P(DeleteAllCutShort, IsHeardByADeviceThatStartsBeforeItEnds) {
         ASSERT_TRUE(phone->WaitFor([&] { return exists(Slot(last)) && ReadFile(Slot(last)).empty(); }));
         phone.Stop();
 
-        if (n == -1) {
-            Connect(tablet, false);
-            tablet.Start();
-            EXPECT_EQ(globalControl->playtime, erased[2]);
-            tablet.Stop();
-            Connect(tablet);
-        } else if (n >= 0) {
-            tablet.files = &files;
-            files.KillAt(n);
-            tablet.Launch().Wait(5);
-            killed = files.Killed();
-            tablet.Stop();
-            files.Heal();
-        }
+        killed = StartTabletBefore(n, erased[2]);
         tablet.Start();
         EXPECT_EQ(globalControl->GetProfile(), 1);
         EXPECT_EQ(globalControl->playtime, 0);
