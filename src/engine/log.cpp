@@ -10,6 +10,8 @@ namespace {
 LogSink currentSink;
 int errors = 0;
 
+// A line that cannot be written, to a full disk or to a pipe whose reader has gone, is dropped, and the next is tried
+// as ever. (A write to such a pipe would end the process, but the window builds ignore that signal.)
 void PrintLine(std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); }
 
 }  // namespace

@@ -12,7 +12,8 @@ constexpr float kFullDeflection = 0.8f;
 constexpr float kDeadZone = 0.15f;
 
 // SDL makes an interrupt or a termination a quit event; a hang-up, when the terminal that started the game closes or
-// a remote login drops, must be one too.
+// a remote login drops, must be one too, and so must the terminal's other quit key (Ctrl+\), which would otherwise end
+// the game at once, without its close.
 volatile std::sig_atomic_t hungUp = 0;
 
 void HangUp(int) { hungUp = 1; }
@@ -76,10 +77,12 @@ SdlDevices::SdlDevices(Engine& engine, const SdlWindow& window) : engine_(engine
     hangUp.sa_handler = HangUp;
     hangUp.sa_flags = SA_RESTART;
     sigaction(SIGHUP, &hangUp, &hangUpBefore_);
+    sigaction(SIGQUIT, &hangUp, &quitKeyBefore_);
 }
 
 SdlDevices::~SdlDevices() {
     sigaction(SIGHUP, &hangUpBefore_, nullptr);
+    sigaction(SIGQUIT, &quitKeyBefore_, nullptr);
     for (SDL_GameController* pad : gamepads_) SDL_GameControllerClose(pad);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }

@@ -11,7 +11,8 @@
 
 namespace zomilo {
 
-// Carries keys, mouse, touches, gamepads and the window's focus from SDL to the engine, and a hang-up as a close.
+// Carries keys, mouse, touches, gamepads and the window's focus from SDL to the engine, and a hang-up or the terminal's
+// quit key as a close.
 class SdlDevices {
   public:
     SdlDevices(Engine& engine, const SdlWindow& window);
@@ -33,6 +34,7 @@ class SdlDevices {
     // As last told to the engine.
     std::map<Control, float> padValues_;
     struct sigaction hangUpBefore_ {};
+    struct sigaction quitKeyBefore_ {};
 };
 
 }  // namespace zomilo

@@ -31,6 +31,12 @@ void ScreenResolutionController::Start() {
     const Preferences& preferences = Preferences::Get();
     fullscreen = preferences.GetInt(pref::kFullscreen) != 0 || preferences.GetInt(pref::kInitialized) == 0;
     resolution = GetSafeAreaResolution();
+    // The stored window size, or on a first start the size that the first start stores, held within what the window
+    // may be, as they are when applied.
+    const Resolution monitor = Screen::Get().CurrentResolution();
+    const glm::ivec2 stored{preferences.GetInt(pref::kResolutionX, monitor.width),
+                            preferences.GetInt(pref::kResolutionY, monitor.height)};
+    savedWindowResolution = glm::max(glm::min(stored, glm::ivec2{monitor.width, monitor.height}), kSmallestWindow);
     UpdateOthers();
     Invoke(kSecondLayoutDelay, &ScreenResolutionController::UpdateOthers);
 }

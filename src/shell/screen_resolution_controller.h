@@ -46,6 +46,8 @@ class ScreenResolutionController final : public Component {
     bool fullscreen = true;
     // Seconds since the start, while the screen settles.
     float timer = 0;
+    // The window's size to go back to from full screen: the stored one from the start, and the window's own as it goes
+    // into full screen by the keys.
     glm::ivec2 savedWindowResolution{kSmallestWindow, kSmallestWindow};
 };
 

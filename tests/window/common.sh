@@ -23,5 +23,12 @@ eventually() {
     return 1
 }
 
+# A process that has not ended: one that has, and has not been waited for, is still there.
+running() {
+    local state
+    state=$(ps -o stat= -p "$1") || return
+    [[ $state != Z* ]]
+}
+
 # The game has been heard.
 sounds() { [ -s sound.raw ] && [ "$(tr -d '\0' <sound.raw | wc -c)" -gt 100000 ]; }

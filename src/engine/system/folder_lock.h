@@ -12,8 +12,9 @@ struct FolderInUse : std::runtime_error {
 
 // Keeps a folder to this process while it exists, by a lock on a file in it that the system lets go of as soon as the
 // process ends, however it ends. The lock is the process's own: a copy made by fork holds none, and within the process
-// a second lock on the same folder takes nothing from the first. A folder in which the lock cannot be made at all
-// (read only, say) is used without one.
+// a second lock on the same folder is granted too, but the first of them to end lets go of the folder for both, as
+// closing any descriptor of the file drops the process's lock. A folder in which the lock cannot be made at all (read
+// only, say) is used without one.
 class FolderLock {
   public:
     // Makes the folder if need be. Throws FolderInUse when another process holds it.
