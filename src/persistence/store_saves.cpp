@@ -291,7 +291,10 @@ bool StoreSaves::MarkDeleteAll() {
     const std::optional<int> onRemote = ReadMark(remote_);
     if (!onRemote) return false;
     const int mark = NextDeleteAllMark(std::max(onDevice.value_or(0), *onRemote));
-    return WriteMark(device_, mark) && WriteMark(remote_, mark);
+    if (!WriteMark(device_, mark) || !WriteMark(remote_, mark)) return false;
+    // The remote pointer file goes next.
+    timesSaved_.reset();
+    return true;
 }
 
 // What was played on the device since the delete-all is in its own set. Remote files saved more often than the device

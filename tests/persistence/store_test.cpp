@@ -637,6 +637,93 @@ TEST_F(Store, ADeleteAllOnOneComputerIsNotUndoneByTheOther) {
     EXPECT_EQ(device->Errors(), 0);
 }
 
+// The delete-all is killed at each of its file operations in turn, and the game's restart after it. Either nothing is
+// erased, or the next start ends the delete-all, and no start brings back what it erased: this computer's, the other's
+// that was closed meanwhile, or a new one's.
+TEST_F(Store, ADeleteAllKilledAnywhereIsNotUndoneByAnyComputer) {
+    using Profiles = std::vector<int>;
+    Start(other, true);
+    other.Play(1, 10);
+    other.Play(2, 20);
+    Start(device, true);
+    device.Stop();
+    const TemporaryFolder saved;
+    CopyFolder(device.Data(), saved.Path() / "device");
+    CopyFolder(folder.Path(), saved.Path() / "remote");
+    CopyFolder(other.Data(), saved.Path() / "other");
+
+    KilledFiles files;
+    device.files = &files;
+    const auto deleteAllKilledAt = [&](int cut) {
+        CopyFolder(saved.Path() / "device", device.Data());
+        CopyFolder(saved.Path() / "remote", folder.Path());
+        CopyFolder(saved.Path() / "other", other.Data());
+        device.Start();
+        files.KillAt(cut);
+        const Ref<GlobalControl> old = globalControl;
+        Preferences::Get().DeleteAll();
+        saveLoadManager->DeleteAll();
+        (void)device->WaitFor([&] { return !old && globalControl && globalControl->initialDataLoaded; }, 5);
+        const int operations = files.Operations();
+        device.Stop();
+        files.Heal();
+        return operations;
+    };
+    const int operations = deleteAllKilledAt(1 << 30);
+    for (int cut = 0; cut <= operations; ++cut) {
+        SCOPED_TRACE(cut);
+        deleteAllKilledAt(cut);
+        Start(device, true);
+        const bool erased = globalControl->jackpots == 0;
+        device.Play(3, 30);
+        const Profiles expected =
+            erased ? Profiles{0, 0, 30, 0, 0, 0, 0, 0, 0} : Profiles{10, 20, 30, 0, 0, 0, 0, 0, 0};
+        for (Device* computer : {&other, &third, &device}) {
+            Start(*computer, true);
+            ASSERT_EQ(ScrollThroughTheProfiles(), expected);
+        }
+        third.Stop();
+        std::filesystem::remove_all(third.Data());
+    }
+}
+
+// The start that hears of another computer's delete-all is killed at each of its file operations in turn: the next
+// start, with the client and then without it, plays only what was played after the delete-all.
+TEST_F(Store, AStartKilledWhileItHearsOfADeleteAllBringsNothingBack) {
+    using Profiles = std::vector<int>;
+    const Profiles played{0, 0, 30, 0, 0, 0, 0, 0, 0};
+    Start(other, true);
+    other.Play(1, 10);
+    other.Play(2, 20);
+    Start(device, true);
+    DeleteAllAndRestart(device);
+    device.Play(3, 30);
+    device.Stop();
+    const TemporaryFolder saved;
+    CopyFolder(other.Data(), saved.Path() / "other");
+    CopyFolder(folder.Path(), saved.Path() / "remote");
+
+    KilledFiles files;
+    other.files = &files;
+    other.Launch();
+    const int operations = files.Operations();
+    for (int cut = 0; cut < operations; ++cut) {
+        SCOPED_TRACE(cut);
+        other.Stop();
+        CopyFolder(saved.Path() / "other", other.Data());
+        CopyFolder(saved.Path() / "remote", folder.Path());
+        files.KillAt(cut);
+        other.Launch();
+        other.Stop();
+        files.Heal();
+        for (const bool withClient : {true, false}) {
+            Start(other, withClient);
+            ASSERT_EQ(ScrollThroughTheProfiles(), played) << (withClient ? "with the client" : "without it");
+        }
+    }
+    EXPECT_EQ(JackpotsIn(other.SaveFile("save1.xml.old1")), 10);
+}
+
 // Erased while the client is not there, the remote files go at the next start with it, and what was played since stays.
 TEST_F(Store, ADeleteAllWithoutTheClientErasesTheRemoteSavesAtItsReturn) {
     using Profiles = std::vector<int>;
