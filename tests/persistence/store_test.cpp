@@ -687,6 +687,29 @@ TEST_F(Store, ADeleteAllKilledAnywhereIsNotUndoneByAnyComputer) {
     }
 }
 
+// Remote storage refuses the delete-all's mark: the remote files stay, and the device's are played, until a start can
+// write it and erase them. The other computer then hears of it.
+TEST_F(Store, ADeleteAllWhoseMarkIsRefusedErasesTheRemoteSavesOnceItIsWritten) {
+    using Profiles = std::vector<int>;
+    const Profiles played{0, 0, 30, 0, 0, 0, 0, 0, 0};
+    Start(other, true);
+    other.Play(1, 10);
+    other.Play(2, 20);
+    refusedWrite = "deleteAll";
+    Start(device, true);
+    DeleteAllAndRestart(device);
+    device.Play(3, 30);
+    EXPECT_EQ(ScrollThroughTheProfiles(), played);
+    EXPECT_EQ(RemoteJackpots(folder.Path() / "save2.xml"), 20);
+
+    refusedWrite.clear();
+    for (Device* computer : {&device, &other, &third}) {
+        Start(*computer, true);
+        EXPECT_EQ(ScrollThroughTheProfiles(), played);
+    }
+    EXPECT_EQ(third->Errors(), 0);
+}
+
 // The start that hears of another computer's delete-all is killed at each of its file operations in turn: the next
 // start, with the client and then without it, plays only what was played after the delete-all.
 TEST_F(Store, AStartKilledWhileItHearsOfADeleteAllBringsNothingBack) {
