@@ -308,6 +308,10 @@ bool StoreSaves::DeleteRemoteFilesLeft() {
     if (pointer.OutOfReach()) return false;
     if (TimesSaved(pointer).value_or(0) >= mark) {
         Log("The remote saves were played on after the delete-all made without the client, and stay");
+        // A mark that this device made and remote storage never took tells the other computers nothing, and must not
+        // make remote storage look put back from before it.
+        const std::optional<int> remoteMark = ReadMark(remote_);
+        if (!remoteMark || (ReadMark(device_) != remoteMark && !WriteMark(device_, *remoteMark))) return false;
     } else {
         if (!MarkDeleteAll()) return false;
         for (const std::string& name : names_) {

@@ -710,6 +710,27 @@ TEST_F(Store, ADeleteAllWhoseMarkIsRefusedErasesTheRemoteSavesOnceItIsWritten) {
     EXPECT_EQ(third->Errors(), 0);
 }
 
+// Remote storage refuses the delete-all's mark, and the other computer goes on saving there more often than this one
+// had when it deleted all: the remote saves stay, as after any delete-all without the client, and this one's mark,
+// which no other computer has heard of, does not make them look put back from before it.
+TEST_F(Store, ADeleteAllWhoseMarkIsRefusedLeavesWhatTheOtherComputerPlaysSince) {
+    using Profiles = std::vector<int>;
+    Start(other, true);
+    other.Play(1, 10);
+    refusedWrite = "deleteAll";
+    Start(device, true);
+    DeleteAllAndRestart(device);
+    device.Play(3, 30);
+    Start(other, true);
+    for (int save = 11; save <= 14; ++save) other.Play(1, save);
+
+    refusedWrite.clear();
+    for (Device* computer : {&device, &other, &device}) {
+        Start(*computer, true);
+        EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{14, 0, 30, 0, 0, 0, 0, 0, 0}));
+    }
+}
+
 // The start that hears of another computer's delete-all is killed at each of its file operations in turn: the next
 // start, with the client and then without it, plays only what was played after the delete-all.
 TEST_F(Store, AStartKilledWhileItHearsOfADeleteAllBringsNothingBack) {
