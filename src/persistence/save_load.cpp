@@ -88,8 +88,7 @@ void SaveLoad::Start() {
     }
     // The game state's start, just before this one, has started the store's client, which stays as it is from then on.
     if (globalControl->steam && &Medium() == &remote_) {
-        store_.DeleteRemoteFilesLeft();
-        playOnDevice_ = !store_.TakeIn();
+        playOnDevice_ = !store_.DeleteRemoteFilesLeft() || !store_.TakeIn();
     }
     initialized = true;
 }
@@ -200,6 +199,8 @@ void SaveLoad::DeleteAll() {
     // A store build has local files too once it has run without its client, and the remote ones go as well while
     // the device's are played in their place.
     playOnDevice_ = false;
+    // The other computers hear of it by its mark, without which the remote files stay until the next start.
+    if (globalControl->steam && &Medium() == &remote_ && !store_.MarkDeleteAll()) playOnDevice_ = true;
     if (globalControl->steam && &Medium() == &local_) store_.NoteDeleteAll();
     SaveMedium* const media[] = {&Medium(), &local_};
     for (SaveMedium* medium : media) {

@@ -1,10 +1,12 @@
 #include "persistence/store_saves.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "core/save_records.h"
 #include "engine/runtime.h"
+#include "persistence/cloud_slots.h"
 #include "persistence/preference_keys.h"
 #include "persistence/profile_record.h"
 
@@ -13,6 +15,30 @@ namespace {
 
 // As many as a load makes: a scanner or a backup may hold a file for a moment.
 constexpr int kReadAttempts = 3;
+
+// The mark of the last delete-all, a number as the cloud's mark is, on the device and in remote storage beside the
+// saves. The device's is the last that it has made or heard of; a delete-all of any build leaves it.
+constexpr const char* kDeleteAllFile = "deleteAll";
+// Far above any mark that delete-alls make, a generation each, and far enough below the largest int that the next mark
+// is one too. A file that holds another number, as a crafted one may, holds no mark.
+constexpr int kLargestMark = std::numeric_limits<int>::max() / 2;
+
+// The mark in the file: 0 where there is none or it holds no mark, and none when it is there but does not read.
+std::optional<int> ReadMark(SaveMedium& medium) {
+    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+        if (const std::optional<std::string> text = medium.Read(kDeleteAllFile)) {
+            const int mark = DeleteAllMarkOf(*text);
+            return mark <= kLargestMark ? mark : 0;
+        }
+    }
+    return medium.Exists(kDeleteAllFile) ? std::nullopt : std::optional(0);
+}
+
+bool WriteMark(SaveMedium& medium, int mark) {
+    if (medium.Write(kDeleteAllFile, fmt::format("{}", mark))) return true;
+    LogError("Could not write the delete-all's mark {}", kDeleteAllFile);
+    return false;
+}
 
 // A file of one set as the take-in finds it.
 struct Found {
@@ -84,6 +110,41 @@ Found Counted(bool copy, const Found& onDevice, const Found& onRemote) {
     return copy && (onRemote.document || !onRemote.exists) ? Found{} : onDevice;
 }
 
+// Keeps the file beside itself under the next free name for the reason. Returns whether it did.
+bool SetAside(SaveMedium& medium, const std::string& name, std::string_view reason = "old") {
+    const std::string aside = medium.FreeName(name, reason);
+    if (!medium.Rename(name, aside)) {
+        LogError("Could not set aside {}", name);
+        return false;
+    }
+    Log("{} is kept as {}", name, aside);
+    return true;
+}
+
+// What went on in remote storage since this device last took it in, as the marks and the pointer files tell.
+struct RemoteChanges {
+    // Another computer has deleted all: what the device holds from before counts for nothing.
+    bool erased = false;
+    // Remote storage went back, as when it is put back from an older copy: the device's set counts as it is, its copies
+    // too, as after play without the client.
+    bool wentBack = false;
+    // And back to before a delete-all that the device has made or heard of: what remote storage holds counts for
+    // nothing.
+    bool beforeDeleteAll = false;
+};
+
+// A device copy whose counter is above the remote pointer file's shows that remote storage went back, and so does a
+// remote mark older than the device's. Storage that a delete-all emptied holds no pointer file, and is not taken so.
+RemoteChanges Weigh(int deviceMark, int remoteMark, bool pointerIsCopy, const Found& devicePointer,
+                    const Found& remotePointer) {
+    RemoteChanges changes{.erased = IsNewerDeleteAll(remoteMark, deviceMark)};
+    changes.beforeDeleteAll = deviceMark != 0 && remoteMark != deviceMark && !changes.erased;
+    const std::optional<int> copy = pointerIsCopy ? TimesSaved(devicePointer) : std::nullopt;
+    const std::optional<int> remote = TimesSaved(remotePointer);
+    changes.wentBack = changes.beforeDeleteAll || (!changes.erased && copy && remote && *copy > *remote);
+    return changes;
+}
+
 }  // namespace
 
 bool StoreSaves::IsCopy(const std::string& name) const {
@@ -108,15 +169,23 @@ bool StoreSaves::TakeIn() {
     const std::string& pointerFile = names_.back();
     const Found devicePointer = FindOnDevice(device_, pointerFile, true);
     const Found remotePointer = Find(remote_, pointerFile, true);
-    if (devicePointer.OutOfReach() || remotePointer.OutOfReach()) {
+    const std::optional<int> deviceMark = ReadMark(device_);
+    const std::optional<int> remoteMark = ReadMark(remote_);
+    if (devicePointer.OutOfReach() || remotePointer.OutOfReach() || !deviceMark || !remoteMark) {
         LogError(
             "The two sets of saves could not be compared: the remote one is played, and the device's kept as it is");
         uncopied_.insert(names_.begin(), names_.end());
         return true;
     }
-    const std::optional<int> device = TimesSaved(Counted(IsCopy(pointerFile), devicePointer, remotePointer));
-    const std::optional<int> remote = TimesSaved(remotePointer);
-    timesSaved_ = remote;
+    const RemoteChanges since = Weigh(*deviceMark, *remoteMark, IsCopy(pointerFile), devicePointer, remotePointer);
+    const auto deviceCounts = [&](const std::string& name, const Found& onDevice, const Found& onRemote) {
+        if (since.erased) return Found{};
+        return since.wentBack ? onDevice : Counted(IsCopy(name), onDevice, onRemote);
+    };
+    const auto remoteCounts = [&](const Found& onRemote) { return since.beforeDeleteAll ? Found{} : onRemote; };
+    const std::optional<int> device = TimesSaved(deviceCounts(pointerFile, devicePointer, remotePointer));
+    const std::optional<int> remote = TimesSaved(remoteCounts(remotePointer));
+    timesSaved_ = TimesSaved(remotePointer);
     const bool deviceWins = device && (!remote || *device > *remote);
     if (deviceWins) Log("The saves on this device are newer than the remote ones and replace them");
 
@@ -132,20 +201,21 @@ bool StoreSaves::TakeIn() {
             deviceWhole = remoteWhole = false;
             continue;
         }
-        const Found counted = Counted(IsCopy(name), onDevice, onRemote);
-        const Found& winner = deviceWins ? counted : onRemote;
-        const Found& other = deviceWins ? onRemote : counted;
+        const Found counted = deviceCounts(name, onDevice, onRemote);
+        const Found remoteCounted = remoteCounts(onRemote);
+        const Found& winner = deviceWins ? counted : remoteCounted;
+        const Found& other = deviceWins ? remoteCounted : counted;
         const std::optional<Document>& played = (winner.Rank() >= other.Rank() ? winner : other).document;
         if (!played) {
+            // A remote file from before a delete-all that the device has seen is kept as an old one, so that nothing
+            // plays it again.
+            if (since.beforeDeleteAll && onRemote.document && !SetAside(remote_, name)) remoteWhole = false;
             // The remote file is set aside by its first write, as every file that does not read; the device's would be
             // overwritten by its copy. The copy of a remote file that is gone is kept as an old one.
             if (!onDevice.exists) continue;
-            const std::string aside = device_.FreeName(name, onDevice.document ? "old" : "unreadable");
-            if (device_.Rename(name, aside)) {
-                Log("The device's {} is kept as {}", name, aside);
+            if (SetAside(device_, name, onDevice.document ? "old" : "unreadable")) {
                 NoteCopy(name, false);
             } else {
-                LogError("Could not set aside {}", name);
                 uncopied_.insert(name);
             }
             continue;
@@ -169,6 +239,11 @@ bool StoreSaves::TakeIn() {
         }
         NoteCopy(name, copied);
     }
+    // Last, so that a start cut short weighs the marks as this one did. A delete-all heard of is so once every file
+    // from before is kept aside; remote storage put back from before a delete-all gets its mark again once it holds
+    // the device's set, so that the other computers hear of the delete-all again.
+    if (since.erased && uncopied_.empty()) WriteMark(device_, *remoteMark);
+    if (since.beforeDeleteAll && remoteWhole) WriteMark(remote_, *deviceMark);
     return remoteWhole || !deviceWhole;
 }
 
@@ -182,12 +257,12 @@ void StoreSaves::KeepCopy(const std::string& name, const Document& document) {
     }
 }
 
-// Only the pointer file is looked at, which a save writes first: one read a save. A computer that has seen no counter
-// counts 0, as its start-up load does then.
+// Only the pointer file is looked at, which a save writes first: one read a save. Any counter but the one that this
+// computer took in or wrote, or none where it had one, is another computer's doing: a save, a delete-all, or remote
+// storage put back from an older copy.
 bool StoreSaves::Behind(const std::string& name) {
     if (name != names_.back()) return false;
-    const std::optional<int> remote = TimesSaved(Find(remote_, name, true));
-    if (!remote || *remote <= timesSaved_.value_or(0)) return false;
+    if (TimesSaved(Find(remote_, name, true)) == timesSaved_) return false;
     Log("Another computer has saved since this one: until the next start, this one saves on the device");
     return true;
 }
@@ -209,24 +284,46 @@ void StoreSaves::NoteDeleteAll() {
     preferences.SaveChanges();
 }
 
+// A new mark, which no computer has heard of: one generation after both the device's and the remote one. On the device
+// first, so that this device never takes it for another's.
+bool StoreSaves::MarkDeleteAll() {
+    const std::optional<int> onDevice = ReadMark(device_);
+    const std::optional<int> onRemote = ReadMark(remote_);
+    if (!onRemote) return false;
+    const int mark = NextDeleteAllMark(std::max(onDevice.value_or(0), *onRemote));
+    if (!WriteMark(device_, mark) || !WriteMark(remote_, mark)) return false;
+    // The remote pointer file goes next.
+    timesSaved_.reset();
+    return true;
+}
+
 // What was played on the device since the delete-all is in its own set. Remote files saved more often than the device
 // had saved when it deleted all were played on another computer meanwhile, and stay, as the set with the higher counter
-// does.
-void StoreSaves::DeleteRemoteFilesLeft() {
+// does. Remote storage that may still hold what the delete-all erased is not played.
+bool StoreSaves::DeleteRemoteFilesLeft() {
     Preferences& preferences = Preferences::Get();
     const int mark = preferences.GetInt(pref::kRemoteDeleteAll);
-    if (mark == 0) return;
+    if (mark == 0) return true;
     const Found pointer = Find(remote_, names_.back(), true);
-    if (pointer.OutOfReach()) return;
+    if (pointer.OutOfReach()) return false;
     if (TimesSaved(pointer).value_or(0) >= mark) {
         Log("The remote saves were played on after the delete-all made without the client, and stay");
+        // A mark that this device made and remote storage never took tells the other computers nothing, and must not
+        // make remote storage look put back from before it.
+        const std::optional<int> remoteMark = ReadMark(remote_);
+        if (!remoteMark || (ReadMark(device_) != remoteMark && !WriteMark(device_, *remoteMark))) return false;
     } else {
+        if (!MarkDeleteAll()) return false;
         for (const std::string& name : names_) {
-            if (remote_.Exists(name) && !remote_.Remove(name)) return LogError("Could not delete the remote {}", name);
+            if (remote_.Exists(name) && !remote_.Remove(name)) {
+                LogError("Could not delete the remote {}", name);
+                return false;
+            }
         }
     }
     preferences.DeleteKey(pref::kRemoteDeleteAll);
     preferences.SaveChanges();
+    return true;
 }
 
 }  // namespace zomilo

@@ -24,6 +24,11 @@ namespace zomilo {
 // A device file that is still the copy of a remote one, not played on since, has nothing that remote storage lacks:
 // where the remote file reads, or is gone, as a delete-all or a reset on another computer leaves it, the remote one
 // stands, and the copy is only kept beside itself.
+//
+// A delete-all writes its mark to one more file on the device and in remote storage before it deletes the remote files.
+// A remote mark that the device has not made or heard of tells that what the device holds from before was erased: none
+// of it counts. A remote set that went back, as remote storage put back from an older copy, is older than the device's:
+// when the device's pointer file is a copy of a higher counter, or when the remote mark is older than the device's.
 class StoreSaves {
   public:
     // The pointer file must be the last of `names`: a set's pointer file is written only after all its other files
@@ -42,12 +47,17 @@ class StoreSaves {
     void KeepCopy(const std::string& name, const Document& document);
     // Called before the device's file is written in play without the remote set.
     void PlayOnDevice(const std::string& name, std::string_view bytes);
+    // Called by a delete-all with the client before it deletes the remote files: writes a new mark, on the device and
+    // then in remote storage, by which the other computers hear of it. Returns whether it did; without it the remote
+    // files must stay.
+    bool MarkDeleteAll();
     // Called by a delete-all without the client, which cannot reach the remote files: the next start with it deletes
     // them (pref::kRemoteDeleteAll).
     void NoteDeleteAll();
     // At a start with the client, before TakeIn: deletes what a delete-all without it could not reach, unless another
-    // computer has saved more often since than the device had when it deleted all.
-    void DeleteRemoteFilesLeft();
+    // computer has saved more often since than the device had when it deleted all. Returns false while remote storage
+    // may still hold what it erased: the device's files are then played until a start that can.
+    bool DeleteRemoteFilesLeft();
 
   private:
     // Whether the device's file is a copy of the remote one that has not been played on since (pref::kDeviceCopies).

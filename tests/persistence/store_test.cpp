@@ -158,7 +158,7 @@ class OpenElsewhere {
 class Store : public testing::Test {
   protected:
     Store() {
-        for (Device* computer : {&device, &other}) {
+        for (Device* computer : {&device, &other, &third}) {
             computer->build = Build::store;
             computer->clients = [this] {
                 auto client = std::make_unique<ReluctantStore>(folder.Path());
@@ -180,6 +180,7 @@ class Store : public testing::Test {
     Session& Start(Device& computer, bool withClient) {
         device.Stop();
         other.Stop();
+        third.Stop();
         return withClient ? computer.Start() : StartWithoutClient(computer);
     }
 
@@ -226,6 +227,14 @@ class Store : public testing::Test {
         return operations;
     }
 
+    // Erases every save on the computer, which runs, as the settings do, and lets the game restart.
+    static void DeleteAllAndRestart(Device& computer) {
+        const Ref<GlobalControl> old = globalControl;
+        Preferences::Get().DeleteAll();
+        saveLoadManager->DeleteAll();
+        ASSERT_TRUE(computer->WaitFor([&] { return !old && globalControl && globalControl->initialDataLoaded; }));
+    }
+
     // The counter of the remote pointer file, or -1 when it does not read.
     int RemoteTimesSaved() const {
         const std::optional<DefaultSave> pointer =
@@ -238,8 +247,10 @@ class Store : public testing::Test {
     TemporaryFolder folder;
     ReluctantStore* store = nullptr;
     Device device;
-    // Another computer of the same player, on the same remote storage. One of the two runs at a time.
+    // Another computer of the same player, on the same remote storage. One of them runs at a time.
     Device other;
+    // A third one, new where a test starts it only at the end.
+    Device third;
 };
 
 TEST_F(Store, KeepsTheSavesUntilAllAreDeleted) {
@@ -626,6 +637,137 @@ TEST_F(Store, ADeleteAllOnOneComputerIsNotUndoneByTheOther) {
     EXPECT_EQ(device->Errors(), 0);
 }
 
+// The delete-all is killed at each of its file operations in turn, and the game's restart after it. Either nothing is
+// erased, or the next start ends the delete-all, and no start brings back what it erased: this computer's, the other's
+// that was closed meanwhile, or a new one's.
+TEST_F(Store, ADeleteAllKilledAnywhereIsNotUndoneByAnyComputer) {
+    using Profiles = std::vector<int>;
+    Start(other, true);
+    other.Play(1, 10);
+    other.Play(2, 20);
+    Start(device, true);
+    device.Stop();
+    const TemporaryFolder saved;
+    CopyFolder(device.Data(), saved.Path() / "device");
+    CopyFolder(folder.Path(), saved.Path() / "remote");
+    CopyFolder(other.Data(), saved.Path() / "other");
+
+    KilledFiles files;
+    device.files = &files;
+    const auto deleteAllKilledAt = [&](int cut) {
+        CopyFolder(saved.Path() / "device", device.Data());
+        CopyFolder(saved.Path() / "remote", folder.Path());
+        CopyFolder(saved.Path() / "other", other.Data());
+        device.Start();
+        files.KillAt(cut);
+        const Ref<GlobalControl> old = globalControl;
+        Preferences::Get().DeleteAll();
+        saveLoadManager->DeleteAll();
+        (void)device->WaitFor([&] { return !old && globalControl && globalControl->initialDataLoaded; }, 5);
+        const int operations = files.Operations();
+        device.Stop();
+        files.Heal();
+        return operations;
+    };
+    const int operations = deleteAllKilledAt(1 << 30);
+    for (int cut = 0; cut <= operations; ++cut) {
+        SCOPED_TRACE(cut);
+        deleteAllKilledAt(cut);
+        Start(device, true);
+        const bool erased = globalControl->jackpots == 0;
+        device.Play(3, 30);
+        const Profiles expected =
+            erased ? Profiles{0, 0, 30, 0, 0, 0, 0, 0, 0} : Profiles{10, 20, 30, 0, 0, 0, 0, 0, 0};
+        for (Device* computer : {&other, &third, &device}) {
+            Start(*computer, true);
+            ASSERT_EQ(ScrollThroughTheProfiles(), expected);
+        }
+        third.Stop();
+        std::filesystem::remove_all(third.Data());
+    }
+}
+
+// Remote storage refuses the delete-all's mark: the remote files stay, and the device's are played, until a start can
+// write it and erase them. The other computer then hears of it.
+TEST_F(Store, ADeleteAllWhoseMarkIsRefusedErasesTheRemoteSavesOnceItIsWritten) {
+    using Profiles = std::vector<int>;
+    const Profiles played{0, 0, 30, 0, 0, 0, 0, 0, 0};
+    Start(other, true);
+    other.Play(1, 10);
+    other.Play(2, 20);
+    refusedWrite = "deleteAll";
+    Start(device, true);
+    DeleteAllAndRestart(device);
+    device.Play(3, 30);
+    EXPECT_EQ(ScrollThroughTheProfiles(), played);
+    EXPECT_EQ(RemoteJackpots(folder.Path() / "save2.xml"), 20);
+
+    refusedWrite.clear();
+    for (Device* computer : {&device, &other, &third}) {
+        Start(*computer, true);
+        EXPECT_EQ(ScrollThroughTheProfiles(), played);
+    }
+    EXPECT_EQ(third->Errors(), 0);
+}
+
+// Remote storage refuses the delete-all's mark, and the other computer goes on saving there more often than this one
+// had when it deleted all: the remote saves stay, as after any delete-all without the client, and this one's mark,
+// which no other computer has heard of, does not make them look put back from before it.
+TEST_F(Store, ADeleteAllWhoseMarkIsRefusedLeavesWhatTheOtherComputerPlaysSince) {
+    using Profiles = std::vector<int>;
+    Start(other, true);
+    other.Play(1, 10);
+    refusedWrite = "deleteAll";
+    Start(device, true);
+    DeleteAllAndRestart(device);
+    device.Play(3, 30);
+    Start(other, true);
+    for (int save = 11; save <= 14; ++save) other.Play(1, save);
+
+    refusedWrite.clear();
+    for (Device* computer : {&device, &other, &device}) {
+        Start(*computer, true);
+        EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{14, 0, 30, 0, 0, 0, 0, 0, 0}));
+    }
+}
+
+// The start that hears of another computer's delete-all is killed at each of its file operations in turn: the next
+// start, with the client and then without it, plays only what was played after the delete-all.
+TEST_F(Store, AStartKilledWhileItHearsOfADeleteAllBringsNothingBack) {
+    using Profiles = std::vector<int>;
+    const Profiles played{0, 0, 30, 0, 0, 0, 0, 0, 0};
+    Start(other, true);
+    other.Play(1, 10);
+    other.Play(2, 20);
+    Start(device, true);
+    DeleteAllAndRestart(device);
+    device.Play(3, 30);
+    device.Stop();
+    const TemporaryFolder saved;
+    CopyFolder(other.Data(), saved.Path() / "other");
+    CopyFolder(folder.Path(), saved.Path() / "remote");
+
+    KilledFiles files;
+    other.files = &files;
+    other.Launch();
+    const int operations = files.Operations();
+    for (int cut = 0; cut < operations; ++cut) {
+        SCOPED_TRACE(cut);
+        other.Stop();
+        CopyFolder(saved.Path() / "other", other.Data());
+        CopyFolder(saved.Path() / "remote", folder.Path());
+        files.KillAt(cut);
+        other.Launch();
+        other.Stop();
+        files.Heal();
+        for (const bool withClient : {true, false}) {
+            Start(other, withClient);
+            ASSERT_EQ(ScrollThroughTheProfiles(), played) << (withClient ? "with the client" : "without it");
+        }
+    }
+    EXPECT_EQ(JackpotsIn(other.SaveFile("save1.xml.old1")), 10);
+}
+
 // Erased while the client is not there, the remote files go at the next start with it, and what was played since stays.
 TEST_F(Store, ADeleteAllWithoutTheClientErasesTheRemoteSavesAtItsReturn) {
     using Profiles = std::vector<int>;
@@ -654,6 +796,89 @@ TEST_F(Store, ADeleteAllWithoutTheClientErasesTheRemoteSavesAtItsReturn) {
     Start(device, true);
     EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{18, 0, 30, 0, 0, 0, 0, 0, 0}));
 }
+
+// With every computer closed, remote storage is put back from an older copy. The computers' copies of a higher counter
+// show that it went back, and whichever starts first goes on from its own play, as after play without the client:
+// the computer that played last first, or the other one.
+class PutBack : public Store, public testing::WithParamInterface<bool> {
+  protected:
+    // Device, then other, or the other way round, then a new computer and the first again.
+    std::vector<Device*> Starts() {
+        return GetParam() ? std::vector{&device, &other, &third, &device}
+                          : std::vector{&other, &device, &third, &other};
+    }
+    const char* Name(const Device* computer) const {
+        return computer == &device ? "device" : computer == &other ? "other" : "third";
+    }
+};
+
+TEST_P(PutBack, FromAnOlderCopyTheComputersGoOnFromTheirPlay) {
+    const TemporaryFolder copy;
+    Start(device, true);
+    for (int jackpots = 1; jackpots <= 3; ++jackpots) device.Play(1, jackpots);
+    CopyFolder(folder.Path(), copy.Path());
+    for (int jackpots = 4; jackpots <= 6; ++jackpots) device.Play(1, jackpots);
+    Start(other, true);
+    for (int jackpots = 7; jackpots <= 9; ++jackpots) other.Play(1, jackpots);
+    const int timesSaved = RemoteTimesSaved();
+    other.Stop();
+    CopyFolder(copy.Path(), folder.Path());
+
+    bool first = true;
+    for (Device* computer : Starts()) {
+        SCOPED_TRACE(Name(computer));
+        Start(*computer, true);
+        // The device played 4 to 6 from the copy's 3, and the other 7 to 9 from there.
+        EXPECT_EQ(globalControl->jackpots, std::exchange(first, false) && computer == &device ? 6 : 9);
+    }
+    EXPECT_EQ(RemoteTimesSaved(), timesSaved);
+    Device& last = *Starts().back();
+    last.Play(1, 10);
+    EXPECT_GT(RemoteTimesSaved(), timesSaved);
+    // What the copy held is kept beside what replaced it.
+    EXPECT_EQ(RemoteJackpots(folder.Path() / "save1.xml.old1"), 3);
+    EXPECT_EQ(last->Errors(), 0);
+}
+
+// Put back from a copy made before a delete-all, which holds an older mark or none, remote storage holds what the
+// delete-all erased, at a counter higher than the play since: it is kept aside, and the computers go on from their play
+// after the delete-all, also one that was closed since before it.
+TEST_P(PutBack, FromACopyMadeBeforeADeleteAllNothingErasedComesBack) {
+    using Profiles = std::vector<int>;
+    const TemporaryFolder copy;
+    Start(third, true);
+    third.Play(1, 10);
+    third.Play(2, 20);
+    for (int save = 0; save < 5; ++save) third.Play(1, 11 + save);
+    Start(device, true);
+    Start(other, true);
+    other.Stop();
+    CopyFolder(folder.Path(), copy.Path());
+    Start(device, true);
+    DeleteAllAndRestart(device);
+    device.Play(3, 30);
+    Start(other, true);
+    other.Play(3, 31);
+    other.Stop();
+    CopyFolder(copy.Path(), folder.Path());
+
+    bool first = true;
+    for (Device* computer : Starts()) {
+        SCOPED_TRACE(Name(computer));
+        Start(*computer, true);
+        const int last = std::exchange(first, false) && computer == &device ? 30 : 31;
+        EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{0, 0, last, 0, 0, 0, 0, 0, 0}));
+    }
+    // The third computer was closed since before the delete-all, and is told of it.
+    Start(third, true);
+    EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{0, 0, 31, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(RemoteJackpots(folder.Path() / "save1.xml.old1"), 15);
+    EXPECT_EQ(third->Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherFirst, PutBack, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "TheEarlierPlayFirst" : "TheLaterPlayFirst";
+});
 
 // A profile that the player resets on one computer stays reset on the other, and what the other plays without the
 // client afterwards still wins at its return.
@@ -765,6 +990,50 @@ TEST_F(Store, AComputerLeftOpenAndKilledAtItsSavePutsNothingBack) {
         EXPECT_EQ(globalControl->jackpots, 12);
         EXPECT_EQ(RemoteTimesSaved(), timesSaved);
     }
+}
+
+// One computer is left open while the player erases every save on the other and plays on there. The first then plays
+// on and saves: it finds itself behind and keeps that play on the device, and no start, of either computer or a new
+// one, brings back what was erased; the first one's play is kept beside the files.
+TEST_F(Store, ADeleteAllWithAnotherComputerOpenIsNotUndoneByIt) {
+    using Profiles = std::vector<int>;
+    Start(device, true);
+    device.Play(1, 10);
+    device.Play(2, 20);
+    device.Stop();
+    constexpr int kLeftOpen = 11;
+    OpenElsewhere open([&] { ASSERT_TRUE(other.Start().Boot()); },
+                       [&] {
+                           const std::string pointer = ReadFile(folder.Path() / "defaultSave.xml");
+                           other->PlayRandomly(20);
+                           other.Play(1, kLeftOpen);
+                           other->Close();
+                           EXPECT_EQ(ReadFile(folder.Path() / "defaultSave.xml"), pointer);
+                           EXPECT_FALSE(exists(folder.Path() / "save2.xml"));
+                           EXPECT_EQ(JackpotsIn(other.SaveFile(1)), kLeftOpen);
+                       });
+    ASSERT_TRUE(open.Started());
+
+    Session& session = Start(device, true);
+    DeleteAllAndRestart(device);
+    ASSERT_TRUE(session.Boot());
+    session.PlayRandomly(20);
+    globalControl->jackpots = 30;
+    globalControl->SaveData();
+    session.Close();
+    const int playtime = globalControl->playtime;
+    ASSERT_GE(playtime, 20);
+    EXPECT_TRUE(open.GoOn());
+
+    for (Device* computer : {&other, &third, &device, &other}) {
+        Start(*computer, true);
+        EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{30, 0, 0, 0, 0, 0, 0, 0, 0}));
+        device.Switch(1);
+        EXPECT_EQ(globalControl->playtime, playtime);
+    }
+    EXPECT_EQ(JackpotsIn(other.SaveFile("save1.xml.old1")), kLeftOpen);
+    EXPECT_EQ(JackpotsIn(other.SaveFile("save2.xml.old1")), 20);
+    EXPECT_EQ(other->Errors(), 0);
 }
 
 // The desktop and phone builds share the store build's data folder, without the store's client: what they play there
