@@ -117,7 +117,13 @@ bool StoreSaves::TakeIn() {
     const std::optional<int> device = TimesSaved(Counted(IsCopy(pointerFile), devicePointer, remotePointer));
     const std::optional<int> remote = TimesSaved(remotePointer);
     timesSaved_ = remote;
-    const bool deviceWins = device && (!remote || *device > *remote);
+    // The save whose remote part failed was made on the device whole; remote storage may hold its pointer file, or the
+    // pointer file's rename may have landed after the game had given it up.
+    const Preferences& preferences = Preferences::Get();
+    const bool savedOnDeviceInstead = remote && preferences.HasKey(pref::kSavedOnDeviceInstead) &&
+                                      *remote == preferences.GetInt(pref::kSavedOnDeviceInstead) &&
+                                      TimesSaved(devicePointer) == remote;
+    const bool deviceWins = (device && (!remote || *device > *remote)) || savedOnDeviceInstead;
     if (deviceWins) Log("The saves on this device are newer than the remote ones and replace them");
 
     bool deviceWhole = true;
@@ -169,6 +175,7 @@ bool StoreSaves::TakeIn() {
         }
         NoteCopy(name, copied);
     }
+    if (remoteWhole) Preferences::Get().DeleteKey(pref::kSavedOnDeviceInstead);
     return remoteWhole || !deviceWhole;
 }
 
@@ -180,6 +187,15 @@ void StoreSaves::KeepCopy(const std::string& name, const Document& document) {
     } else {
         LogError("Could not copy {} to this device", name);
     }
+}
+
+// Before the device's write, and at once, as the copy's mark: a kill must not leave that save weighed as the older.
+void StoreSaves::SaveOnDeviceInstead(const std::string& name, const Document& document) {
+    const std::optional<int> timesSaved = name == names_.back() ? TimesSaved(document) : timesSaved_;
+    Log("Could not write the remote {}: until the next start, this computer saves on the device", name);
+    if (!timesSaved) return;
+    Preferences::Get().SetInt(pref::kSavedOnDeviceInstead, *timesSaved);
+    Preferences::Get().SaveChanges();
 }
 
 // Only the pointer file is looked at, which a save writes first: one read a save. A computer that has seen no counter
