@@ -125,7 +125,7 @@ float SecondsToClose(Device& device) {
 bool StartedUp() { return globalControl->initialDataLoaded && playCloudDataManager->initialDataLoaded; }
 
 // Several times what a test of a stalled store takes, with its waits of 2 s, under the sanitizers too.
-constexpr std::chrono::seconds kStalledPlay{40};
+constexpr std::chrono::seconds kStalledPlay{20};
 
 class SlowFolder : public testing::Test {
   protected:
