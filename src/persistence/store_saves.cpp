@@ -66,6 +66,15 @@ std::optional<int> TimesSaved(const Found& pointer) {
     return pointer.document ? TimesSaved(*pointer.document) : std::nullopt;
 }
 
+// Whether the device's set holds a save whose remote part failed or was given up (pref::kSavedOnDeviceInstead), and
+// remote storage what that save had written or was to write there: its pointer file, which landed before the profile
+// was refused, or whose rename landed after the game had given it up, beside the profiles of the save before.
+bool SavedOnDeviceInstead(const Found& devicePointer, std::optional<int> remote) {
+    const Preferences& preferences = Preferences::Get();
+    return remote && preferences.HasKey(pref::kSavedOnDeviceInstead) &&
+           *remote == preferences.GetInt(pref::kSavedOnDeviceInstead) && TimesSaved(devicePointer) == remote;
+}
+
 // The two forms do not hold the same characters, so texts are compared in the device's.
 bool Same(const std::optional<Document>& held, const Document& document) {
     return held && ToXml(*held) == ToXml(document);
@@ -117,13 +126,7 @@ bool StoreSaves::TakeIn() {
     const std::optional<int> device = TimesSaved(Counted(IsCopy(pointerFile), devicePointer, remotePointer));
     const std::optional<int> remote = TimesSaved(remotePointer);
     timesSaved_ = remote;
-    // The save whose remote part failed was made on the device whole; remote storage may hold its pointer file, or the
-    // pointer file's rename may have landed after the game had given it up.
-    const Preferences& preferences = Preferences::Get();
-    const bool savedOnDeviceInstead = remote && preferences.HasKey(pref::kSavedOnDeviceInstead) &&
-                                      *remote == preferences.GetInt(pref::kSavedOnDeviceInstead) &&
-                                      TimesSaved(devicePointer) == remote;
-    const bool deviceWins = (device && (!remote || *device > *remote)) || savedOnDeviceInstead;
+    const bool deviceWins = (device && (!remote || *device > *remote)) || SavedOnDeviceInstead(devicePointer, remote);
     if (deviceWins) Log("The saves on this device are newer than the remote ones and replace them");
 
     bool deviceWhole = true;
