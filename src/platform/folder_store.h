@@ -75,7 +75,7 @@ class FolderStore : public StoreClient {
     // From Init on.
     std::optional<FolderWorker> worker_;
     // Shared with the writes, so that one that the game has stopped waiting for does not land once the folder answers
-    // again: the game has made that save on the device instead.
+    // again, unless its rename was under way: the game has made that save on the device instead.
     std::shared_ptr<std::atomic<bool>> reachable_ = std::make_shared<std::atomic<bool>>(true);
     // How long the calls since the last RunCallbacks have waited for the folder.
     std::chrono::steady_clock::duration waited_{};
