@@ -142,16 +142,23 @@ bool SaveLoad::WriteDefaultSave(const DefaultSave& data) { return WriteRecord(kP
 // The device keeps a copy of each remote file, for a start without the store's client. It follows a remote write that
 // has succeeded, so that it never holds a save that remote storage does not. What is written on the device itself is
 // play without the client, in whichever build: the desktop and phone builds share the store build's data folder. So is
-// what a computer saves once it finds that another has saved remotely since, until its next start weighs the two.
+// what a computer saves once it finds that another has saved remotely since, until its next start weighs the two, and
+// what it saves once a remote write has failed.
 bool SaveLoad::WriteRecord(const std::string& name, const Document& document) {
     if (SavesRemotely() && store_.Behind(name)) playOnDevice_ = true;
     SaveMedium& medium = Medium();
     const std::string bytes = medium.Encode(document);
     if (&medium == &local_) store_.PlayOnDevice(name, bytes);
-    // A save whose remote write found remote storage out of reach is made on the device, as without the client.
-    if (!Write(medium, name, bytes)) return &medium == &remote_ && &Medium() == &local_ && WriteRecord(name, document);
-    if (&medium == &remote_) store_.KeepCopy(name, document);
-    return true;
+    if (Write(medium, name, bytes)) {
+        if (&medium == &remote_) store_.KeepCopy(name, document);
+        return true;
+    }
+    if (&medium == &local_) return false;
+    // Whatever the reason, as a folder that refuses it, a full disk or remote storage out of reach: this save, and what
+    // is saved until the next start, is made on the device, as without the client.
+    playOnDevice_ = true;
+    store_.SaveOnDeviceInstead(name, document);
+    return WriteRecord(name, document);
 }
 
 std::optional<SaveDataV2> SaveLoad::Load(int saveFile) {

@@ -92,6 +92,15 @@ std::optional<int> TimesSaved(const Found& pointer) {
     return pointer.document ? TimesSaved(*pointer.document) : std::nullopt;
 }
 
+// Whether the device's set holds a save whose remote part failed or was given up (pref::kSavedOnDeviceInstead), and
+// remote storage what that save had written or was to write there: its pointer file, which landed before the profile
+// was refused, or whose rename landed after the game had given it up, beside the profiles of the save before.
+bool SavedOnDeviceInstead(const Found& devicePointer, std::optional<int> remote) {
+    const Preferences& preferences = Preferences::Get();
+    return remote && preferences.HasKey(pref::kSavedOnDeviceInstead) &&
+           *remote == preferences.GetInt(pref::kSavedOnDeviceInstead) && TimesSaved(devicePointer) == remote;
+}
+
 // The two forms do not hold the same characters, so texts are compared in the device's.
 bool Same(const std::optional<Document>& held, const Document& document) {
     return held && ToXml(*held) == ToXml(document);
@@ -186,7 +195,9 @@ bool StoreSaves::TakeIn() {
     const std::optional<int> device = TimesSaved(deviceCounts(pointerFile, devicePointer, remotePointer));
     const std::optional<int> remote = TimesSaved(remoteCounts(remotePointer));
     timesSaved_ = TimesSaved(remotePointer);
-    const bool deviceWins = device && (!remote || *device > *remote);
+    // A delete-all heard of counts for more than a save of this device's whose remote part failed.
+    const bool deviceWins = (device && (!remote || *device > *remote)) ||
+                            (!since.erased && SavedOnDeviceInstead(devicePointer, timesSaved_));
     if (deviceWins) Log("The saves on this device are newer than the remote ones and replace them");
 
     bool deviceWhole = true;
@@ -244,6 +255,7 @@ bool StoreSaves::TakeIn() {
     // the device's set, so that the other computers hear of the delete-all again.
     if (since.erased && uncopied_.empty()) WriteMark(device_, *remoteMark);
     if (since.beforeDeleteAll && remoteWhole) WriteMark(remote_, *deviceMark);
+    if (remoteWhole) Preferences::Get().DeleteKey(pref::kSavedOnDeviceInstead);
     return remoteWhole || !deviceWhole;
 }
 
@@ -255,6 +267,15 @@ void StoreSaves::KeepCopy(const std::string& name, const Document& document) {
     } else {
         LogError("Could not copy {} to this device", name);
     }
+}
+
+// Before the device's write, and at once, as the copy's mark: a kill must not leave that save weighed as the older.
+void StoreSaves::SaveOnDeviceInstead(const std::string& name, const Document& document) {
+    const std::optional<int> timesSaved = name == names_.back() ? TimesSaved(document) : timesSaved_;
+    Log("Could not write the remote {}: until the next start, this computer saves on the device", name);
+    if (!timesSaved) return;
+    Preferences::Get().SetInt(pref::kSavedOnDeviceInstead, *timesSaved);
+    Preferences::Get().SaveChanges();
 }
 
 // Only the pointer file is looked at, which a save writes first: one read a save. Any counter but the one that this

@@ -17,9 +17,10 @@ namespace zomilo {
 //
 // At each start with the client the two sets are made one again, file by file. The one with the higher save counter
 // wins, which the device's does only when it was played on without the client; a set whose pointer file does not read
-// is the older, and on a tie the remote set stays. A profile that only one set holds in a file that reads stays in
-// play, and so does the other set's file where the winner's does not read or is a blank that the other's is not. Each
-// file that another text replaces is kept beside itself under the next free "old" name.
+// is the older, and on a tie the remote set stays, unless the device's holds the save whose remote part failed. A
+// profile that only one set holds in a file that reads stays in play, and so does the other set's file where the
+// winner's does not read or is a blank that the other's is not. Each file that another text replaces is kept beside
+// itself under the next free "old" name.
 //
 // A device file that is still the copy of a remote one, not played on since, has nothing that remote storage lacks:
 // where the remote file reads, or is gone, as a delete-all or a reset on another computer leaves it, the remote one
@@ -45,6 +46,9 @@ class StoreSaves {
     bool Behind(const std::string& name);
     // Called once the remote write of a file has succeeded.
     void KeepCopy(const std::string& name, const Document& document);
+    // Called when the remote write of a file has failed or was given up, before it is made on the device instead: that
+    // save wins the next start over what it had written, or was to write, to remote storage.
+    void SaveOnDeviceInstead(const std::string& name, const Document& document);
     // Called before the device's file is written in play without the remote set.
     void PlayOnDevice(const std::string& name, std::string_view bytes);
     // Called by a delete-all with the client before it deletes the remote files: writes a new mark, on the device and

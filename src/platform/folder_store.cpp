@@ -1,5 +1,7 @@
 #include "platform/folder_store.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -20,9 +22,12 @@ auto FolderStore::Ask(Work work, std::invoke_result_t<Work, FileSystem&> unanswe
     auto result = std::make_shared<Result>(unanswered);
     const int operation =
         worker_->Queue([work = std::move(work), result](FileSystem& files) { *result = work(files); });
-    if (worker_->Done(operation, kLongestWait)) return std::move(*result);
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    const bool answered = worker_->Done(operation, kLongestWait - waited_);
+    waited_ += std::chrono::steady_clock::now() - start;
+    if (answered) return std::move(*result);
     *reachable_ = false;
-    LogError("The store's folder {} has not answered in {} s: its files are out of reach until the next start",
+    LogError("The store's folder {} has kept the game waiting {} s: its files are out of reach until the next start",
              folder_.string(), kLongestWait.count());
     return unanswered;
 }
@@ -31,7 +36,9 @@ bool FolderStore::Init() {
     if (folder_.empty()) return false;
     worker_.emplace(Application::Get().Files(), pace_);
     reachable_ = std::make_shared<std::atomic<bool>>(true);
-    if (Ask([folder = folder_](FileSystem& files) { return files.Exists(folder); }, false)) return true;
+    // What is in the folder's place but is no folder, as a path mistyped or a mount point without its disk, is no
+    // remote storage that another computer has emptied.
+    if (Ask([folder = folder_](FileSystem& files) { return files.IsFolder(folder); }, false)) return true;
     if (*reachable_) Log("The store's folder {} is not there", folder_.string());
     return false;
 }
@@ -44,6 +51,7 @@ void FolderStore::Shutdown() {
 void FolderStore::ShowOverlay(bool active) { Post(overlay_, active); }
 
 void FolderStore::RunCallbacks() {
+    waited_ = {};
     for (const std::function<void()>& call : std::exchange(pending_, {})) call();
 }
 
@@ -66,12 +74,17 @@ std::optional<std::string> FolderStore::FileRead(std::string_view name, std::siz
 }
 
 bool FolderStore::FileWrite(std::string_view name, std::string_view bytes) {
-    const bool written =
-        Ask([file = folder_ / name, bytes = std::string(bytes), reachable = reachable_](
-                FileSystem& files) { return files.WriteAtomically(file, bytes, [&] { return reachable->load(); }); },
-            false);
-    if (!written && *reachable_ && warn_) warn_(kWarningSeverity, fmt::format("The remote storage refused {}.", name));
-    return written;
+    // What the system said of a write that failed; 0 once written.
+    const int failure = Ask(
+        [file = folder_ / name, bytes = std::string(bytes), reachable = reachable_](FileSystem& files) {
+            if (files.WriteAtomically(file, bytes, [&] { return reachable->load(); })) return 0;
+            return errno != 0 ? errno : EIO;
+        },
+        ETIMEDOUT);
+    if (failure != 0 && *reachable_ && warn_) {
+        warn_(kWarningSeverity, fmt::format("The remote storage refused {}: {}.", name, std::strerror(failure)));
+    }
+    return failure == 0;
 }
 
 bool FolderStore::FileDelete(std::string_view name) {

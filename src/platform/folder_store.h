@@ -18,8 +18,9 @@ namespace zomilo {
 // Without a folder the client does not start, nor with one that is not there, as a share that is not mounted: nothing
 // is made in its place.
 //
-// The calls wait for the folder, at the pace chosen. In real time a call that the folder has not answered within
-// kLongestWait fails, and remote storage is out of reach from then on.
+// The calls wait for the folder, at the pace chosen. In real time those of one frame, from one RunCallbacks to the
+// next, wait kLongestWait in all, such as the calls of a save or of the start's take-in of the two sets: a call that
+// the folder has not answered by then fails, and remote storage is out of reach from then on.
 class FolderStore : public StoreClient {
   public:
     static constexpr std::chrono::seconds kLongestWait{2};
@@ -74,8 +75,10 @@ class FolderStore : public StoreClient {
     // From Init on.
     std::optional<FolderWorker> worker_;
     // Shared with the writes, so that one that the game has stopped waiting for does not land once the folder answers
-    // again: the game has made that save on the device instead.
+    // again, unless its rename was under way: the game has made that save on the device instead.
     std::shared_ptr<std::atomic<bool>> reachable_ = std::make_shared<std::atomic<bool>>(true);
+    // How long the calls since the last RunCallbacks have waited for the folder.
+    std::chrono::steady_clock::duration waited_{};
     // Achievements that are set and not stored yet.
     std::set<std::string, std::less<>> unstored_;
     std::vector<std::function<void()>> pending_;

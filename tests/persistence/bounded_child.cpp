@@ -46,8 +46,8 @@ Ending Run(const std::function<void()>& work) {
 
 }  // namespace
 
-BoundedChild::BoundedChild(const std::function<void()>& work)
-    : deadline_(std::chrono::steady_clock::now() + kTimeLimit) {
+BoundedChild::BoundedChild(const std::function<void()>& work, std::chrono::seconds limit)
+    : deadline_(std::chrono::steady_clock::now() + limit) {
     std::fflush(stdout);
     child_ = fork();
     if (child_ != 0) return;

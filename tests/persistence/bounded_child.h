@@ -15,7 +15,7 @@ class BoundedChild {
     // Several times what a few starts and saves take under the sanitizers, which are slower many times over.
     static constexpr std::chrono::seconds kTimeLimit{5};
 
-    explicit BoundedChild(const std::function<void()>& work);
+    explicit BoundedChild(const std::function<void()>& work, std::chrono::seconds limit = kTimeLimit);
     BoundedChild(const BoundedChild&) = delete;
     // Kills it if it is still there.
     ~BoundedChild();
@@ -31,6 +31,9 @@ class BoundedChild {
     std::chrono::steady_clock::time_point deadline_;
 };
 
-inline std::string RunBounded(const std::function<void()>& work) { return BoundedChild(work).Wait(); }
+inline std::string RunBounded(const std::function<void()>& work,
+                              std::chrono::seconds limit = BoundedChild::kTimeLimit) {
+    return BoundedChild(work, limit).Wait();
+}
 
 }  // namespace zomilo

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "persistence/bounded_child.h"
 #include "persistence/device.h"
 #include "platform/folder_store.h"
 
@@ -26,8 +27,12 @@ class Share final : public FileSystem {
         return share;
     }
 
+    // The operations that a stall holds: all, or only the writes of new files or only the renames.
+    enum Operation { any, write, move };
+
     void Slow(const Path& folder, float seconds) { Set(folder, seconds, false); }
-    void Stall(const Path& folder) { Set(folder, 0, true); }
+    // Of what lies under `where`, as a folder or a file with the temporary files beside it.
+    void Stall(const Path& where, Operation operation = any) { Set(where, 0, true, operation); }
     // Every call answers at once again. Returns once those that were stuck have ended, with what follows them.
     void Release() {
         Set({}, 0, false);
@@ -44,32 +49,35 @@ class Share final : public FileSystem {
     }
 
     bool Exists(const Path& path) override { return Enter(path), FileSystem::Exists(path); }
+    bool IsFolder(const Path& path) override { return Enter(path), FileSystem::IsFolder(path); }
     bool Taken(const Path& path) override { return Enter(path), FileSystem::Taken(path); }
     bool CreateFolder(const Path& folder) override { return Enter(folder), FileSystem::CreateFolder(folder); }
     std::optional<std::string> Read(const Path& file) override { return Enter(file), FileSystem::Read(file); }
     bool Write(const Path& file, std::string_view bytes) override {
-        return Enter(file), FileSystem::Write(file, bytes);
+        return Enter(file, write), FileSystem::Write(file, bytes);
     }
-    bool Move(const Path& from, const Path& to) override { return Enter(from), FileSystem::Move(from, to); }
+    bool Move(const Path& from, const Path& to) override { return Enter(from, move), FileSystem::Move(from, to); }
     bool Delete(const Path& file) override { return Enter(file), FileSystem::Delete(file); }
 
   private:
     Share() = default;
 
     // Only a release forgets how long the game has waited.
-    void Set(const Path& folder, float seconds, bool stalled) {
+    void Set(const Path& folder, float seconds, bool stalled, Operation operation = any) {
         const std::lock_guard lock(mutex_);
         if (folder.empty()) longestWait_ = {};
         folder_ = folder;
         delay_ = Seconds(seconds);
         stalled_ = stalled;
+        operation_ = operation;
         changed_.notify_all();
     }
 
-    void Enter(const Path& path) {
+    void Enter(const Path& path, Operation operation = any) {
         std::unique_lock lock(mutex_);
         const std::string& folder = folder_.native();
         if (folder.empty() || !path.native().starts_with(folder)) return;
+        if (operation_ != any && operation != operation_) return;
         ++inside_;
         const bool game = std::this_thread::get_id() == game_;
         const Clock::time_point start = Clock::now();
@@ -91,6 +99,7 @@ class Share final : public FileSystem {
     Path folder_;
     Seconds delay_{};
     bool stalled_ = false;
+    Operation operation_ = any;
     int inside_ = 0;
     Seconds longestWait_{};
 };
@@ -115,9 +124,15 @@ float SecondsToClose(Device& device) {
 
 bool StartedUp() { return globalControl->initialDataLoaded && playCloudDataManager->initialDataLoaded; }
 
+// Several times what a test of a stalled store takes, with its waits of 2 s, under the sanitizers too.
+constexpr std::chrono::seconds kStalledPlay{20};
+
 class SlowFolder : public testing::Test {
   protected:
-    SlowFolder() { OnTheShare(); }
+    SlowFolder() {
+        OnTheShare();
+        other.clients = [this] { return FolderClients(cloud.Path(), store.Path()); };
+    }
     ~SlowFolder() override { share.Release(); }
 
     // The device's last save of the profile is in its slot, and its counter in the default slot.
@@ -149,6 +164,8 @@ class SlowFolder : public testing::Test {
     TemporaryFolder cloud;
     TemporaryFolder store;
     Device device;
+    // Another computer of the same player, on the same store folder, which starts in lockstep once the share is back.
+    Device other;
 };
 
 TEST_F(SlowFolder, ACloudOnASlowShareNeverHoldsAFrameAndGetsEverySave) {
@@ -204,37 +221,134 @@ TEST_F(SlowFolder, ACloudOnAStalledShareIsGivenUpAndGetsThePlayOnceItIsBack) {
 
 // The store's calls wait for their answers, but not for long: a store folder that stops answering is out of reach until
 // the next start, and the device's files are played. The load or the save in flight is made on the device, and the
-// write that was given up does not land once the share is back.
+// write that was given up does not land once the share is back. A game that waited without end would hang here, and so
+// it plays in a process of its own.
 TEST_F(SlowFolder, AStoreOnAStalledShareIsOutOfReachAndThePlayIsKept) {
     device.build = Build::store;
-    for (const int jackpots : {20, 21}) {
-        SCOPED_TRACE(jackpots == 20 ? "stalled in a load" : "stalled in a save");
+    const auto play = [&] {
+        for (const int jackpots : {20, 21}) {
+            SCOPED_TRACE(jackpots == 20 ? "stalled in a load" : "stalled in a save");
+            OnTheShare();
+            device.Start();
+            device.Play(2, jackpots);
+            share.Stall(store.Path());
+            if (jackpots == 20) device.Switch(2);
+            EXPECT_EQ(globalControl->jackpots, jackpots);
+            globalControl->jackpots = jackpots + 1;
+            globalControl->SaveData();
+            EXPECT_EQ(JackpotsIn(device.SaveFile(2)), jackpots + 1);
+            device.Stop();  // As a kill: no close saves it again.
+            StartAfterTheShareIsBack();
+            EXPECT_EQ(globalControl->jackpots, jackpots + 1);
+        }
+
+        // Stalled at the start, the store is as without its client.
+        OnTheShare();
+        share.Stall(store.Path());
+        device.Start();
+        EXPECT_EQ(globalControl->jackpots, 22);
+        device.Play(2, 23);
+        EXPECT_LT(SecondsToClose(device), FolderStore::kLongestWait.count() + 1);
+        device.Stop();
+        StartAfterTheShareIsBack();
+        EXPECT_EQ(globalControl->GetProfile(), 2);
+        EXPECT_EQ(globalControl->jackpots, 23);
+        EXPECT_FALSE(std::filesystem::exists(device.SaveFile("save2.xml.old1")));
+    };
+    EXPECT_EQ(RunBounded(play, kStalledPlay), "played");
+}
+
+// The close's save on a store share that stalls in it: in the profile's write, after the pointer file has landed; in
+// the pointer file's own write; or in its rename, which lands once the share answers again, after the game has given it
+// up. The save is made on the device, and the next start of this computer, and then another's, play it, not the older
+// remote profile that a pointer file of the same counter stands beside.
+TEST_F(SlowFolder, AStoreThatStallsInTheClosesSaveKeepsThatSave) {
+    const struct {
+        const char* trace;
+        const char* file;
+        Share::Operation operation;
+    } stalls[] = {
+        {"the profile's write", "save2.xml", Share::any},
+        {"the pointer file's write", "defaultSave.xml", Share::write},
+        {"the pointer file's rename", "defaultSave.xml", Share::move},
+    };
+    device.build = other.build = Build::store;
+    int jackpots = 30;
+    for (const auto& stall : stalls) {
+        SCOPED_TRACE(stall.trace);
+        ++jackpots;
+        const auto play = [&] {
+            OnTheShare();
+            device.Start();
+            device.Play(2, jackpots - 10);
+            ASSERT_TRUE(device->Enter("MTO", 1));
+            device->Wait(20);
+            globalControl->jackpots = jackpots;
+            const std::string pointer = ReadFile(store.Path() / "defaultSave.xml");
+            share.Stall(store.Path() / stall.file, stall.operation);
+            device->Close();
+            const int playtime = globalControl->playtime;
+            device.Stop();
+            if (stall.operation == Share::write) {
+                EXPECT_EQ(share.LongestWaitOfTheGame(), 0);
+                share.Release();
+                EXPECT_EQ(ReadFile(store.Path() / "defaultSave.xml"), pointer)
+                    << "a write that the game has given up does not land";
+            }
+            StartAfterTheShareIsBack();
+            for (Device* computer : {&device, &other}) {
+                if (computer == &other) {
+                    device.Stop();
+                    other.Start();
+                }
+                EXPECT_EQ(globalControl->GetProfile(), 2);
+                EXPECT_EQ(globalControl->jackpots, jackpots);
+                EXPECT_EQ(globalControl->playtime, playtime);
+            }
+            other.Stop();
+        };
+        EXPECT_EQ(RunBounded(play, kStalledPlay), "played");
+    }
+}
+
+// On a share that takes 0.3 s an operation, the start's take-in needs far more than 2 s of the folder, and a save more
+// than 2 s too: the look at the pointer file, then the pointer file and the profile. The game waits 2 s at most for
+// each in all, and then plays and saves on the device, from which the next start goes on.
+TEST_F(SlowFolder, AStoreOnASlowShareHoldsTheGameTwoSecondsAtMost) {
+    device.build = Build::store;
+    // Far more than the start or the save takes besides its waits, under the sanitizers too, and far less than either
+    // would wait without a bound on the sum: 19 s and 3 s.
+    constexpr Seconds kMostHeld = FolderStore::kLongestWait + std::chrono::milliseconds(500);
+    const auto play = [&] {
         OnTheShare();
         device.Start();
-        device.Play(2, jackpots);
-        share.Stall(store.Path());
-        if (jackpots == 20) device.Switch(2);
-        EXPECT_EQ(globalControl->jackpots, jackpots);
-        globalControl->jackpots = jackpots + 1;
-        globalControl->SaveData();
-        EXPECT_EQ(JackpotsIn(device.SaveFile(2)), jackpots + 1);
-        device.Stop();  // As a kill: no close saves it again.
-        StartAfterTheShareIsBack();
-        EXPECT_EQ(globalControl->jackpots, jackpots + 1);
-    }
+        device.Play(2, 20);
+        device.Stop();
 
-    // Stalled at the start, the store is as without its client.
-    OnTheShare();
-    share.Stall(store.Path());
-    device.Start();
-    EXPECT_EQ(globalControl->jackpots, 22);
-    device.Play(2, 23);
-    EXPECT_LT(SecondsToClose(device), FolderStore::kLongestWait.count() + 1);
-    device.Stop();
-    StartAfterTheShareIsBack();
-    EXPECT_EQ(globalControl->GetProfile(), 2);
-    EXPECT_EQ(globalControl->jackpots, 23);
-    EXPECT_FALSE(std::filesystem::exists(device.SaveFile("save2.xml.old1")));
+        // The start's frames follow each other at once: the game's thread is held as long as they take.
+        share.Slow(store.Path(), 0.3f);
+        Clock::time_point start = Clock::now();
+        device.Launch();
+        for (int frame = 0; frame < Session::FramesIn(10) && !StartedUp(); ++frame) device->Step();
+        EXPECT_LT(Seconds(Clock::now() - start), kMostHeld) << "the start";
+        ASSERT_TRUE(StartedUp());
+        EXPECT_EQ(globalControl->jackpots, 20);
+        device.Stop();
+
+        share.Release();
+        OnTheShare();
+        device.Start();
+        share.Slow(store.Path(), 0.3f);
+        globalControl->jackpots = 21;
+        start = Clock::now();
+        globalControl->SaveData();
+        EXPECT_LT(Seconds(Clock::now() - start), kMostHeld) << "the save";
+        device.Stop();
+        StartAfterTheShareIsBack();
+        EXPECT_EQ(globalControl->GetProfile(), 2);
+        EXPECT_EQ(globalControl->jackpots, 21);
+    };
+    EXPECT_EQ(RunBounded(play, kStalledPlay), "played");
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "core/xml_text.h"
@@ -513,8 +515,9 @@ TEST_F(Store, NoFileInTheDevicesPlaceIsKeptAsideAndCopiedOver) {
     }
 }
 
-// A save whose copy on the device fails is copied at the next start with the client, and one that remote storage
-// refuses is not copied: the device's set never holds a save that the remote one does not.
+// A save whose copy on the device fails is copied at the next start with the client. One whose profile remote storage
+// refuses after its pointer file has gone there is made on the device, and the next starts, without the client and with
+// it, go on from it, though the two pointer files hold the same counter.
 TEST_F(Store, WritesThatFailLeaveTheTwoSetsAlike) {
     RefusingFiles files;
     device.files = &files;
@@ -530,11 +533,12 @@ TEST_F(Store, WritesThatFailLeaveTheTwoSetsAlike) {
 
     store->refused = "save1.xml";
     device.Play(1, 12);
-    EXPECT_EQ(JackpotsIn(device.SaveFile(1)), 11);
-    for (const bool withClient : {false, true}) {
+    EXPECT_EQ(JackpotsIn(device.SaveFile(1)), 12);
+    for (const bool withClient : {false, true, true}) {
         Start(device, withClient);
-        EXPECT_EQ(globalControl->jackpots, 11);
+        EXPECT_EQ(globalControl->jackpots, 12);
     }
+    EXPECT_EQ(RemoteJackpots(folder.Path() / "save1.xml"), 12);
     EXPECT_EQ(device->Errors(), 0);
 }
 
@@ -1101,38 +1105,111 @@ TEST_F(Store, AnotherBuildsSaveKilledAnywhereIsTakenInAsItWasLeft) {
     }
 }
 
-// A store folder that is not there, as a share that is not mounted, is remote storage out of reach: the game goes on
-// from the device's copy and makes no folder, and at the folder's return it keeps what was played meanwhile.
+// A store folder that is not there, as a share that is not mounted, or that is a file, as a path mistyped or a mount
+// point without its disk, is remote storage out of reach: the game goes on from the device's copy and makes no folder.
+// One that goes away in play, as a share unmounted, refuses the session's save, which is made on the device. At the
+// folder's return the game keeps what was played meanwhile.
 TEST_F(Store, AFolderThatIsNotThereIsOutOfReachUntilItIsBack) {
+    enum Away { beforeTheStart, aFileInItsPlace, inPlay };
     const std::filesystem::path away = folder.Path().string() + ".away";
+    int jackpots = 20;
+    device.Start();
+    device.Play(2, jackpots);
+    for (const Away when : {beforeTheStart, aFileInItsPlace, inPlay}) {
+        SCOPED_TRACE(when);
+        device.Stop();
+        const auto goAway = [&] {
+            std::filesystem::rename(folder.Path(), away);
+            if (when == aFileInItsPlace) WriteFile(folder.Path(), "not a folder");
+        };
+        if (when != inPlay) goAway();
+        const int told = log.Count("The store's folder");
+        Session& session = device.Start();
+        EXPECT_EQ(log.Count("The store's folder"), told + (when == inPlay ? 0 : 1));
+        EXPECT_EQ(globalControl->GetProfile(), 2);
+        EXPECT_EQ(globalControl->jackpots, jackpots);
+        ASSERT_TRUE(session.Boot());
+        session.PlayRandomly(60);
+        if (when == inPlay) goAway();
+        globalControl->jackpots = ++jackpots;
+        globalControl->SaveData();
+        const int playtime = globalControl->playtime;
+        session.Close();
+        EXPECT_EQ(exists(folder.Path()), when == aFileInItsPlace);
+
+        // The next start goes on from the device while the folder is away, and at its return.
+        for (const bool back : {false, true}) {
+            if (back) {
+                // A share that is mounted again covers whatever was made in its place.
+                std::filesystem::remove_all(folder.Path());
+                std::filesystem::rename(away, folder.Path());
+            }
+            device.Start();
+            EXPECT_EQ(globalControl->jackpots, jackpots);
+            EXPECT_EQ(globalControl->playtime, playtime);
+        }
+        EXPECT_EQ(RemoteJackpots(folder.Path() / "save2.xml"), jackpots);
+        EXPECT_FALSE(exists(device.SaveFile("save2.xml.old1")));
+        EXPECT_EQ(device->Errors(), 0);
+    }
+}
+
+// A store folder that refuses the game's writes: one without write permission, on a disk mounted read only, or on a
+// full disk. The start goes on from remote storage, and the session's save, refused there, is made on the device: the
+// next start goes on from it, with the folder as it was and once it takes writes again.
+class ARefusingFolder : public Store, public testing::WithParamInterface<int> {};
+
+// Fails each new file in the folder with the system's reason.
+class RefusingFolder final : public FileSystem {
+  public:
+    std::filesystem::path folder;
+    int error = 0;
+
+    bool Write(const Path& file, std::string_view bytes) override {
+        if (file.parent_path() != folder) return FileSystem::Write(file, bytes);
+        errno = error;
+        return false;
+    }
+};
+
+TEST_P(ARefusingFolder, KeepsThePlayOnTheDevice) {
     device.Start();
     device.Play(2, 20);
-    device.Stop();
-    std::filesystem::rename(folder.Path(), away);
-
+    RefusingFolder files;
+    files.folder = folder.Path();
+    files.error = GetParam();
+    device.files = &files;
     Session& session = device.Start();
-    EXPECT_EQ(log.Count("The store's folder"), 1);
     EXPECT_EQ(globalControl->GetProfile(), 2);
     EXPECT_EQ(globalControl->jackpots, 20);
     ASSERT_TRUE(session.Boot());
-    session.PlayRandomly(60);
+    session.PlayRandomly(40);
     globalControl->jackpots = 21;
     globalControl->SaveData();
     const int playtime = globalControl->playtime;
+    ASSERT_GE(playtime, 40);
     session.Close();
-    device.Stop();
-    EXPECT_FALSE(exists(folder.Path()));
+    // The log says why, as the system does.
+    EXPECT_GE(
+        log.Count(fmt::format("Warning: The remote storage refused defaultSave.xml: {}.", std::strerror(GetParam()))),
+        1);
 
-    // A share that is mounted again covers whatever was made in its place.
-    std::filesystem::remove_all(folder.Path());
-    std::filesystem::rename(away, folder.Path());
-    device.Start();
-    EXPECT_EQ(globalControl->jackpots, 21);
-    EXPECT_EQ(globalControl->playtime, playtime);
+    for (const bool refusing : {true, false}) {
+        device.files = refusing ? &files : nullptr;
+        device.Start();
+        EXPECT_EQ(globalControl->jackpots, 21);
+        EXPECT_EQ(globalControl->playtime, playtime);
+    }
     EXPECT_EQ(RemoteJackpots(folder.Path() / "save2.xml"), 21);
-    EXPECT_FALSE(exists(device.SaveFile("save2.xml.old1")));
     EXPECT_EQ(device->Errors(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(ReadOnlyOrFull, ARefusingFolder, testing::Values(EACCES, EROFS, ENOSPC),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == EACCES  ? "withoutPermission"
+                                    : info.param == EROFS ? "readOnly"
+                                                          : "full";
+                         });
 
 TEST_F(Store, IsToldOfAnAchievementOnceAndAskedUntilItHasIt) {
     device.Start();

@@ -9,10 +9,23 @@
 #include <random>
 
 namespace zomilo {
+namespace {
+
+bool Succeeded(const std::error_code& error) {
+    if (error) errno = error.value();
+    return !error;
+}
+
+}  // namespace
 
 bool FileSystem::Exists(const Path& path) {
     std::error_code error;
     return std::filesystem::exists(path, error);
+}
+
+bool FileSystem::IsFolder(const Path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
 }
 
 bool FileSystem::Taken(const Path& path) {
@@ -23,7 +36,7 @@ bool FileSystem::Taken(const Path& path) {
 bool FileSystem::CreateFolder(const Path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    return !error;
+    return Succeeded(error);
 }
 
 std::optional<std::string> FileSystem::Read(const Path& file) {
@@ -54,7 +67,10 @@ bool FileSystem::Write(const Path& file, std::string_view bytes) {
         if (count > 0) bytes.remove_prefix(size_t(count));
     }
     const bool written = bytes.empty() && Flush(descriptor);
-    return close(descriptor) == 0 && written;
+    const int why = errno;
+    if (close(descriptor) != 0) return false;
+    errno = why;
+    return written;
 }
 
 bool FileSystem::Flush(int descriptor) { return fsync(descriptor) == 0; }
@@ -62,13 +78,13 @@ bool FileSystem::Flush(int descriptor) { return fsync(descriptor) == 0; }
 bool FileSystem::Move(const Path& from, const Path& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);
-    return !error;
+    return Succeeded(error);
 }
 
 bool FileSystem::Delete(const Path& file) {
     std::error_code error;
     std::filesystem::remove(file, error);
-    return !error;
+    return Succeeded(error);
 }
 
 bool FileSystem::WriteAtomically(const Path& file, std::string_view bytes, const std::function<bool()>& wanted) {
@@ -76,8 +92,15 @@ bool FileSystem::WriteAtomically(const Path& file, std::string_view bytes, const
     // draws on the system's randomness each time, which a forked process does not share.
     std::random_device random;
     const Path temporary = Path(file) += fmt::format(".tmp{:08x}{:08x}", random(), random());
-    if (Write(temporary, bytes) && wanted() && Move(temporary, file)) return true;
+    int why = ECANCELED;
+    if (!Write(temporary, bytes)) {
+        why = errno;
+    } else if (wanted()) {
+        if (Move(temporary, file)) return true;
+        why = errno;
+    }
     Delete(temporary);
+    errno = why;
     return false;
 }
 

@@ -9,8 +9,9 @@
 
 namespace zomilo {
 
-// The files that the game writes. Nothing throws: each call tells whether it worked. The virtual calls are the single
-// operations on the disk, so that a test can make any one of them fail.
+// The files that the game writes. Nothing throws: each call tells whether it worked, and one that fails leaves errno
+// saying why, as the system's own calls do. The virtual calls are the single operations on the disk, so that a test can
+// make any one of them fail.
 class FileSystem {
   public:
     using Path = std::filesystem::path;
@@ -22,6 +23,8 @@ class FileSystem {
 
     // Whether a file is there, through a link too: a link to nothing is not.
     virtual bool Exists(const Path& path);
+    // Whether a folder is there, through a link too.
+    virtual bool IsFolder(const Path& path);
     // Whether anything at all is there, a link to nothing too, so that a file set aside goes by another name.
     virtual bool Taken(const Path& path);
     virtual bool CreateFolder(const Path& folder);
@@ -37,7 +40,8 @@ class FileSystem {
     virtual bool Delete(const Path& file);
 
     // Whatever happens, the file holds either all that it held or all of the new bytes. The bytes go to a new file of
-    // a name of its own beside it, which then takes its place: if `wanted` still says so once they are written.
+    // a name of its own beside it, which then takes its place: if `wanted` still says so once they are written, else
+    // the write fails with ECANCELED.
     bool WriteAtomically(
         const Path& file, std::string_view bytes, const std::function<bool()>& wanted = [] { return true; });
     bool Copy(const Path& from, const Path& to);
