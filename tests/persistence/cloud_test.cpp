@@ -71,6 +71,8 @@ class TroubledCloud final : public FolderCloud {
 constexpr int kSignIn = 0;
 constexpr int OpenOf(int slot) { return 1 + 2 * slot; }
 constexpr int ReadOf(int slot) { return 2 + 2 * slot; }
+// The uploads of a save begin after the open and the read of the look at slot 0.
+constexpr int kAfterTheLook = 2;
 
 class Cloud : public testing::Test {
   protected:
@@ -142,7 +144,7 @@ TEST_F(Cloud, ASaveGoesToItsSlotAndThenToTheDefaultSlot) {
 TEST_F(Cloud, WhatIsSavedDuringASlowUploadFollowsIt) {
     FillCloud();
     device.Start();
-    Arrange(0, 1, 5);
+    Arrange(kAfterTheLook, 1, 5);
     globalControl->SaveData();
     device->Wait(2);
 
@@ -265,13 +267,13 @@ TEST_F(Cloud, AFailedOpenIsTriedThreeMoreTimes) {
     device.Start();
     EXPECT_EQ(globalControl->jackpots, 104);
 
-    // The write is dropped after four opens, and the default slot waits for that profile's slot. The next write that
-    // fails gets one resend.
-    Arrange(0, 1000);
-    device.Play(4, 1);
-    EXPECT_EQ(trouble.calls, 4);
-    device.Play(4, 2);
-    EXPECT_EQ(trouble.calls, 4 + 2);
+    // The write is dropped after four opens, and the default slot waits for that profile's slot. The look before the
+    // next save has been answered, so its write is tried four times again.
+    for (const int jackpots : {1, 2}) {
+        Arrange(kAfterTheLook, 1000);
+        device.Play(4, jackpots);
+        EXPECT_EQ(trouble.calls, kAfterTheLook + 4);
+    }
     EXPECT_FALSE(playCloudDataManager->abortCloud);
     EXPECT_EQ(JackpotsIn(Slot(4)), 104);
     EXPECT_THAT(ReadFile(Slot(0)), testing::StartsWith("120-"));
@@ -364,19 +366,20 @@ TEST_F(Cloud, WhatIsPlayedAfterAMergeWasCutShortOutlastsTheNextStart) {
 
 TEST_F(Cloud, AWriteThatIsNotAnsweredIsSentAgainAfterTenSecondsAndItsLateAnswerIsIgnored) {
     device.Start();
-    Arrange(1, 2, 10.5f);  // The commit, and then the open of the write sent again, answer too late.
+    // The commit, and then the open of the write sent again, answer too late.
+    Arrange(kAfterTheLook + 1, 2, 10.5f);
     globalControl->SaveData();
     device->Wait(9.5f);
     EXPECT_TRUE(savingIconsController->CloudShown());
-    EXPECT_EQ(trouble.calls, 2);
+    EXPECT_EQ(trouble.calls, kAfterTheLook + 2);
 
     device->Wait(0.75f);
-    EXPECT_EQ(trouble.calls, 3);
+    EXPECT_EQ(trouble.calls, kAfterTheLook + 3);
     device->Wait(0.75f);
     EXPECT_TRUE(playCloudDataManager->isProcessing) << "the late commit has ended the write sent after it";
 
     device->Wait(10);
-    EXPECT_EQ(trouble.calls, 7) << "the late open has been committed";
+    EXPECT_EQ(trouble.calls, kAfterTheLook + 7) << "the late open has been committed";
     EXPECT_EQ(ReadFile(Slot(0)), "1-timesSaved-" + ReadFile(device.SaveFile(1)));
     EXPECT_FALSE(savingIconsController->CloudShown());
     EXPECT_FALSE(playCloudDataManager->abortCloud);
@@ -408,7 +411,7 @@ TEST_F(Cloud, AnUploadThatIsNeverAnsweredHoldsTheQueueTenSecondsAndIsSentAgainAf
 TEST_F(Cloud, AWriteThatLandsLateOverANewerTextOfItsSlotIsFollowedByTheNewerAgain) {
     device.Start();
     device.Switch(2);
-    Arrange(1, 1, 11.5f);  // The first commit.
+    Arrange(kAfterTheLook + 1, 1, 11.5f);  // The first commit.
     for (const int jackpots : {7, 8}) {
         globalControl->jackpots = jackpots;
         globalControl->SaveData();
@@ -422,8 +425,8 @@ TEST_F(Cloud, AWriteThatLandsLateOverANewerTextOfItsSlotIsFollowedByTheNewerAgai
 }
 
 TEST_F(Cloud, ALateCommitOfTheDefaultSlotIsWrittenOverOnlyWhenItCoveredANewerText) {
-    // The calls of a save: the profile's open and commit, then the default slot's.
-    constexpr int kDefaultSlotCommit = 3;
+    // The calls of a save: the look's, the profile's open and commit, then the default slot's.
+    constexpr int kDefaultSlotCommit = kAfterTheLook + 3;
     device.Start();
     device.Switch(1);
     globalControl->jackpots = 7;
@@ -719,9 +722,10 @@ TEST_F(Turns, ASaveJustBeforeAKillReachesTheCloudAtTheNextStart) {
         device.Start();
         if (focusLost) {
             PlayARun(device, 4, jackpots);
-            const int started = log.Count("zmo- GooglepLay saveToCloud: 4");
+            const int started = log.Count("zmo- GooglepLay loadFromCloud");
             device->SetFocus(false);
-            EXPECT_EQ(log.Count("zmo- GooglepLay saveToCloud: 4"), started + 1) << "the upload starts at once";
+            EXPECT_EQ(log.Count("zmo- GooglepLay loadFromCloud"), started + 1)
+                << "the look before the upload starts at once";
         } else {
             device.Switch(4);
             globalControl->jackpots = jackpots;
