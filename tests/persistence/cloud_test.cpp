@@ -25,6 +25,8 @@ struct Trouble {
     // Seconds that the call is held up. With 0 it fails instead.
     float delay = 0;
     bool installedCheckThrows = false;
+    // A commit in trouble lands, but its answer never comes.
+    bool answerLost = false;
     int calls = 0;
 };
 
@@ -43,7 +45,9 @@ class TroubledCloud final : public FolderCloud {
         Call([=, this] { FolderCloud::Read(game, answer); }, [=] { answer(false, std::nullopt); });
     }
     void Commit(const Metadata& game, std::string bytes, Answer answer) override {
-        Call([=, this] { FolderCloud::Commit(game, bytes, answer); }, [=] { answer(false); });
+        const Answer answered = trouble_.answerLost ? [](bool) {} : answer;
+        Call([=, this] { FolderCloud::Commit(game, bytes, answer); },
+             [=, this] { trouble_.answerLost ? FolderCloud::Commit(game, bytes, answered) : answer(false); });
     }
 
     // A failure is answered as the folder answers, also at a close; a call that is held up answers only on a frame.
@@ -444,6 +448,28 @@ TEST_F(Cloud, ALateCommitOfTheDefaultSlotIsWrittenOverOnlyWhenItCoveredANewerTex
     DeleteAllAndRestart();
     ExpectEmptyCloud();
     EXPECT_EQ(globalControl->jackpots, 0);
+}
+
+// The device's own write of the default slot, answered late or never, is not taken for another device's save.
+TEST_F(Cloud, AWriteOfTheDefaultSlotThatLandsLateOrUnheardIsTheDevicesOwn) {
+    constexpr int kDefaultSlotCommit = kAfterTheLook + 3;
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "unheard" : "late");
+        device.Start();
+        device.Play(1, 1);
+        Arrange(kDefaultSlotCommit, 1, lost ? 0 : 10.5f);
+        trouble.answerLost = lost;
+        device.Switch(1);
+        globalControl->jackpots = 2;
+        globalControl->SaveData();
+        device->Wait(12);
+        device.Settle();
+        EXPECT_THAT(ReadFile(Slot(0)), testing::StartsWith(fmt::format("{}-", globalControl->timesSaved)));
+
+        device.Play(1, 3);
+        EXPECT_EQ(JackpotsIn(Slot(1)), 3);
+        EXPECT_EQ(ReadFile(Slot(0)), DefaultSlotText(globalControl->timesSaved, ReadFile(device.SaveFile(1))));
+    }
 }
 
 TEST_F(Cloud, AfterTheCloudIsGivenUpOnlyAchievementsAreReported) {
