@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <limits>
+
 #include "persistence/device.h"
 #include "persistence/preference_keys.h"
 #include "persistence/profile_record.h"
@@ -287,6 +289,36 @@ TEST_P(DeleteAllElsewhere, IsHeardByADeviceThatWasClosed) {
 
 INSTANTIATE_TEST_SUITE_P(TheClosedDeviceIsNotBehind, DeleteAllElsewhere, testing::Values(2));
 INSTANTIATE_TEST_SUITE_P(TheClosedDeviceIsBehind, DeleteAllElsewhere, testing::Values(12));
+
+// The cloud's mark holds the largest number, as a hand may write it, and both devices hear it. The phone then deletes
+// all and plays on: the tablet hears of that too, and a new device goes on from the phone's play, with nothing of
+// before.
+TEST_F(OtherDevices, ADeleteAllAfterAMarkOfTheLargestNumberIsHeard) {
+    PlayInTurns({1, 2});
+    WriteFile(Slot(kDeleteAllSlot), fmt::format("{}", std::numeric_limits<int>::max()));
+    tablet.Start();
+    tablet.Stop();
+
+    phone.Start();
+    const Ref<GlobalControl> erasing = globalControl;
+    Preferences::Get().DeleteAll();
+    saveLoadManager->DeleteAll();
+    ASSERT_TRUE(phone->WaitFor([&] { return !erasing && globalControl && globalControl->initialDataLoaded; }));
+    PlayFor(phone, 1, 30, 1);
+    phone->Close();
+    phone.Stop();
+    const int played = PlaytimeIn(phone, 1);
+    EXPECT_GT(DeleteAllMarkOf(ReadFile(Slot(kDeleteAllSlot))), 0);
+
+    for (Device* const which : {&tablet, &newcomer}) {
+        which->Start();
+        EXPECT_EQ(globalControl->GetProfile(), 1);
+        EXPECT_EQ(globalControl->playtime, played);
+        EXPECT_FALSE(exists(which->SaveFile(2)));
+        which->Stop();
+    }
+    EXPECT_EQ(PlaytimeInSlot(2), -1);
+}
 
 // The last slot that the phone's delete-all empties before it is killed.
 class DeleteAllCutShort : public OtherDevices, public testing::WithParamInterface<int> {};
