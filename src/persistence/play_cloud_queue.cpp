@@ -41,7 +41,7 @@ void PlayCloudDataManager::ClearQueue() {
     unreadable_.clear();
     compared_.clear();
     fills_.clear();
-    looking_ = loadingDeleteAllMark_ = false;
+    looking_ = loadingDeleteAllMark_ = newSave_ = false;
     savesToUpload.clear();
     unansweredUploads_.clear();
     unsent_.clear();
