@@ -28,7 +28,7 @@ class PlayCloudDataManager : public Component {
     // Seconds that closing the game waits for the queued uploads. They are the clock's, as no frame runs then.
     static constexpr float kCloseWait = 3.0f;
     // Seconds that a look at the default slot stands for the writes sent again after it, while the game keeps the
-    // focus. The uploads of each save are looked before.
+    // focus. The uploads of a save always follow a look of their own.
     static constexpr float kLookLasts = 60.0f;
 
     PlayCloudDataManager(CloudClient& client, bool googlePlay);

@@ -135,8 +135,7 @@ void PlayCloudDataManager::HearDeleteAll() {
 
 // On a tie the default slot holds the device's own last save, unless that save is not known to have reached it and the
 // slot holds another text of the profile: then another device has saved as often since the last counter that both
-// saw, which this one did not see, as a device does that found itself behind at a look. The cloud's play is taken, and
-// the device's kept beside it.
+// saw, as when this device found itself behind at a look. The cloud's play is taken, and the device's kept beside it.
 bool PlayCloudDataManager::IsLocalSaveNewer(const DefaultSlot& slot) {
     pointerUnread_ = !saveLoadManager->LoadDefaultSave();
     log += fmt::format("localTimes:{} cloudTimes:{}-", globalControl->timesSaved, slot.timesSaved);
