@@ -11,6 +11,8 @@ Engine::Engine(Setup setup)
       screen_(setup.display),
       world_(setup.seed),
       scenes_(std::move(setup.scenes)) {
+    application_.holdsDataFolder_ = dataFolderLock_.Held();
+    if (application_.holdsDataFolder_) preferences_.RemoveHalfWritten();
     scenes_.Load(std::move(setup.firstScene))->Allow();
 }
 

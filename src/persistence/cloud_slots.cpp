@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 #include "core/save_records.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr std::string_view kCounterMark = "-timesSaved-";
 constexpr std::string_view kProfileMark = "<profileNumber>";
 constexpr int kMarksInAGeneration = 1 << 16;
+// The last generation whose marks all fit in an int.
+constexpr int kLastGeneration = std::numeric_limits<int>::max() / kMarksInAGeneration;
 
 }  // namespace
 
@@ -51,10 +54,15 @@ std::optional<DefaultSlot> ParseDefaultSlot(std::string_view text, std::string& 
     return slot;
 }
 
-// The random part draws on the system's randomness, and not on the game's, whose draws stay as they were.
+// The random part draws on the system's randomness, and not on the game's, whose draws stay as they were. A mark read
+// from the cloud may be any number: one of the last generation, as only a hand could have written, is followed by
+// another of that generation, which the devices that have seen it still hear of.
 int NextDeleteAllMark(int seen) {
-    const int generation = std::max(seen, 0) / kMarksInAGeneration + 1;
-    return generation * kMarksInAGeneration + int(std::random_device()() % kMarksInAGeneration);
+    const int generation = std::min(std::max(seen, 0) / kMarksInAGeneration, kLastGeneration - 1) + 1;
+    std::random_device random;
+    int mark = seen;
+    while (mark == seen) mark = generation * kMarksInAGeneration + int(random() % kMarksInAGeneration);
+    return mark;
 }
 
 int DeleteAllMarkOf(std::string_view text) {

@@ -50,7 +50,8 @@ void PlayCloudDataManager::Update() {
     } else if (!merging && !deletingAll && unanswered_ && (writeWait_ += Time::UnscaledDelta()) > kWaitLimit) {
         FailUnanswered();
     } else if (readWait_ && (*readWait_ += Time::UnscaledDelta()) > kWaitLimit) {
-        ManageAbortAuthentication();
+        ++operation_;
+        RetryLook();
     }
     sinceLook_ += Time::UnscaledDelta();
     if (!abortCloud && !isProcessing) AdvanceQueue();
@@ -159,6 +160,16 @@ void PlayCloudDataManager::UnlockAchievements() {
 // Reading a slot. A read that fails says nothing about what the slot holds, so that nothing may be written after it:
 // the cloud is given up, and the next start tries again.
 
+// A look is taken before every save's uploads: one that fails, or waits 10 s, is taken again, as a write is sent
+// again, and nothing is uploaded until one has been read. Any other read that does so gives the cloud up.
+void PlayCloudDataManager::RetryLook() {
+    if (!looking_ || lookRetries_++ == kMaxRetries) return ManageAbortAuthentication();
+    log += "lookAgain-";
+    looking_ = false;
+    lookDue_ = true;
+    EndOperation();
+}
+
 void PlayCloudDataManager::LoadDefaultSave() {
     log += "loadDefaultSave_-";
     loadingDefaultSave = true;
@@ -230,7 +241,7 @@ void PlayCloudDataManager::OnGameLoad(bool success, const std::optional<std::str
     log += "OnGameLoad-";
     if (!success) {
         log += "errorLoading-";
-        return ManageAbortAuthentication();
+        return RetryLook();
     }
     if (!bytes) Log("zmo- No Data saved to the cloud.");
     log += bytes ? "cloud data processed-" : "cloud data null-";

@@ -28,11 +28,8 @@ class PlayCloudDataManager : public Component {
     // Seconds that closing the game waits for the queued uploads. They are the clock's, as no frame runs then.
     static constexpr float kCloseWait = 3.0f;
     // Seconds that a look at the default slot stands for the writes sent again after it, while the game keeps the
-    // focus.
+    // focus. The uploads of a save always follow a look of their own.
     static constexpr float kLookLasts = 60.0f;
-    // The same for the uploads of a save made since: less than another device takes to start and be played to a save,
-    // as it may be while this one is left in the foreground.
-    static constexpr float kLookLastsForASave = 10.0f;
 
     PlayCloudDataManager(CloudClient& client, bool googlePlay);
 
@@ -110,6 +107,7 @@ class PlayCloudDataManager : public Component {
     void Landed(const Upload& upload);
     void UploadWhatTheCloudLacks();
     void Look();
+    void RetryLook();
     void ApplyLook(const std::optional<std::string>& s);
 
     void LoadDefaultSave();
@@ -126,7 +124,7 @@ class PlayCloudDataManager : public Component {
     // The start-up pass, in play_cloud_merge.cpp.
     void SaveLoadedData(const std::optional<std::string>& s);
     void ApplyDefaultSlot(const std::optional<std::string>& s);
-    bool IsLocalSaveNewer(int cloudTimesSaved);
+    bool IsLocalSaveNewer(const DefaultSlot& slot);
     void ReadDeleteAllMark();
     void ApplyDeleteAllMark(const std::optional<std::string>& s);
     void HearDeleteAll();
@@ -213,14 +211,18 @@ class PlayCloudDataManager : public Component {
     std::set<int> unsent_;
     // What each slot has been answered to hold.
     std::map<int, std::string> committed_;
-    // The counter that the default slot held when this device last read or wrote it.
+    // The counter that the default slot held when this device last read it or was answered that its write landed, and
+    // the texts of this device's writes of the default slot that were given up, which may have landed unheard.
     int cloudTimesSaved_ = 0;
+    std::set<std::string> givenUp_;
     // The seconds since the last look at the default slot, and whether the game has regained the focus since. A look
-    // is taken before an upload when the last one is old, or the player may have been away.
+    // is taken before a write sent again when the last one is old, or the player may have been away.
     float sinceLook_ = 0.0f;
     bool lookDue_ = false;
     bool looking_ = false;
-    // A save has been made whose uploads have not started.
+    // Looks in a row whose read failed.
+    int lookRetries_ = 0;
+    // A save has been made since the last look began: the default slot is looked at before its uploads.
     bool newSave_ = false;
     // Another device has saved since this one looked: nothing more is uploaded until the next start.
     bool behind_ = false;

@@ -68,7 +68,7 @@ void PlayCloudDataManager::ApplyDefaultSlot(const std::optional<std::string>& s)
         slot = ParseDefaultSlot(*s, log);
     }
 
-    if (slot && !IsLocalSaveNewer(slot->timesSaved)) {
+    if (slot && !IsLocalSaveNewer(*slot)) {
         log += "cloudIsNewer-";
         defaultSaveLoaded = true;
         return TakeOverFromCloud(*slot);
@@ -133,10 +133,14 @@ void PlayCloudDataManager::HearDeleteAll() {
     if (fresh) GoOnFromDevice();
 }
 
-bool PlayCloudDataManager::IsLocalSaveNewer(int cloudTimesSaved) {
+// On a tie the default slot holds the device's own last save, unless that save is not known to have reached it and the
+// slot holds another text of the profile: then another device has saved as often since the last counter that both
+// saw, as when this device found itself behind at a look. The cloud's play is taken, and the device's kept beside it.
+bool PlayCloudDataManager::IsLocalSaveNewer(const DefaultSlot& slot) {
     pointerUnread_ = !saveLoadManager->LoadDefaultSave();
-    log += fmt::format("localTimes:{} cloudTimes:{}-", globalControl->timesSaved, cloudTimesSaved);
-    return globalControl->timesSaved >= cloudTimesSaved;
+    log += fmt::format("localTimes:{} cloudTimes:{}-", globalControl->timesSaved, slot.timesSaved);
+    if (globalControl->timesSaved != slot.timesSaved) return globalControl->timesSaved > slot.timesSaved;
+    return (NotInCloud() & 1 << kDefaultSlot) == 0 || saveLoad->ReadSave(slot.profile) == slot.profileText;
 }
 
 // The device is not behind the cloud. A profile whose file does not read is taken from the cloud first, where it holds

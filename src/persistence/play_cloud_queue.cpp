@@ -41,7 +41,7 @@ void PlayCloudDataManager::ClearQueue() {
     unreadable_.clear();
     compared_.clear();
     fills_.clear();
-    looking_ = loadingDeleteAllMark_ = false;
+    looking_ = loadingDeleteAllMark_ = newSave_ = false;
     savesToUpload.clear();
     unansweredUploads_.clear();
     unsent_.clear();
@@ -61,11 +61,10 @@ void PlayCloudDataManager::AdvanceQueue() {
         if (!SignedIn()) return ManageAbortAuthentication();
         m_saveFileName = SlotName(!unreadable_.empty() ? *unreadable_.begin() : *compared_.begin());
         LoadFromCloud();
-    } else if (HasQueued() && (lookDue_ || sinceLook_ > (newSave_ ? kLookLastsForASave : kLookLasts))) {
+    } else if (HasQueued() && (newSave_ || lookDue_ || sinceLook_ > kLookLasts)) {
         Look();
     } else if (!savesToUpload.empty()) {
         log += "uploadSave-";
-        newSave_ = false;
         auto upload = savesToUpload.extract(savesToUpload.begin());
         Save(upload.key(), std::move(upload.mapped()));
     } else if (!unansweredUploads_.empty()) {
@@ -73,7 +72,6 @@ void PlayCloudDataManager::AdvanceQueue() {
         SaveToCloud(std::move(unansweredUploads_.extract(unansweredUploads_.begin()).mapped()));
     } else if ((updateDefaultSave || defaultSlotAgain_) && unsent_.empty()) {
         log += "updateDefaultSave-";
-        newSave_ = false;
         std::string text = updateDefaultSave ? DefaultSlotText(timesSaved, dataToUpload) : *defaultSlotAgain_;
         updateDefaultSave = false;
         defaultSlotAgain_.reset();
@@ -112,6 +110,8 @@ void PlayCloudDataManager::FailUnanswered() {
     ++operation_;
     Upload upload = std::move(*unanswered_);
     EndOperation();
+    // It may land all the same, unheard: the default slot holding it then holds this device's counter.
+    if (upload.saveFile == kDefaultSlot) givenUp_.insert(upload.data);
     if (upload.saveFile == kDefaultSlot || savesToUpload.contains(upload.saveFile)) return;
     if (upload.unanswered++ == kMaxRetries) return Drop(upload);
     upload.commitResends = 0;
@@ -140,14 +140,17 @@ void PlayCloudDataManager::OnLateCommit(const Upload& upload) {
     }
 }
 
-// The look at the default slot before an upload. A device that has been left open may have been left while another
-// played: where another device has saved more often since, or the cloud has gone back to fewer saves than this device
-// last saw there (a delete-all, or a copy of an older cloud put back), the cloud is left as it is until the next start,
-// which takes in the other's play, or makes the slots agree with the device's, by the counters.
+// The look at the default slot before an upload. A device that has been left open, or stopped, or asleep, may have been
+// left while another played: where the counter there is not the one that this device last read or wrote there,
+// another device has saved since, or the cloud has gone back (a delete-all, or a copy of an older cloud put back). The
+// cloud is then left as it is until the next start, which takes in the other's play, or makes the slots agree with the
+// device's, by the counters.
 
 void PlayCloudDataManager::Look() {
     log += "look-";
     if (!SignedIn()) return ManageAbortAuthentication();
+    // A save made while the look is in flight is looked for again.
+    newSave_ = false;
     looking_ = true;
     m_saveFileName = SlotName(kDefaultSlot);
     LoadFromCloud();
@@ -155,10 +158,11 @@ void PlayCloudDataManager::Look() {
 
 void PlayCloudDataManager::ApplyLook(const std::optional<std::string>& s) {
     looking_ = lookDue_ = false;
+    lookRetries_ = 0;
     sinceLook_ = 0.0f;
     const int cloudTimesSaved = s ? CounterOf(*s) : 0;
     log += fmt::format("looked:{}-", cloudTimesSaved);
-    if (cloudTimesSaved <= globalControl->timesSaved && cloudTimesSaved >= cloudTimesSaved_) {
+    if (cloudTimesSaved == cloudTimesSaved_ || (s && givenUp_.contains(*s))) {
         cloudTimesSaved_ = cloudTimesSaved;
         return;
     }

@@ -82,6 +82,13 @@ void SaveLoad::Awake() { saveLoad = this; }
 
 void SaveLoad::Start() {
     if (!Files().CreateFolder(persistentSavesPath)) LogError("Could not create {}", persistentSavesPath.string());
+    // What a kill left half written. Only the game's own names are looked at, also in a working folder that the game
+    // fell back on, and never a service's folder, where another device may be writing.
+    if (Application::Get().HoldsDataFolder()) {
+        for (const std::string& name : AllFiles()) {
+            Files().RemoveHalfWritten(persistentSavesPath / name, {"old", "damaged", "unreadable"});
+        }
+    }
     // A working folder that the game only fell back on holds the user's own files, not older versions'.
     if (!Application::Get().DataFolderIsFallback()) {
         for (const std::string& name : AllFiles()) MoveOldSave(name);

@@ -25,6 +25,8 @@ struct Trouble {
     // Seconds that the call is held up. With 0 it fails instead.
     float delay = 0;
     bool installedCheckThrows = false;
+    // A commit in trouble lands, but its answer never comes.
+    bool answerLost = false;
     int calls = 0;
 };
 
@@ -43,7 +45,9 @@ class TroubledCloud final : public FolderCloud {
         Call([=, this] { FolderCloud::Read(game, answer); }, [=] { answer(false, std::nullopt); });
     }
     void Commit(const Metadata& game, std::string bytes, Answer answer) override {
-        Call([=, this] { FolderCloud::Commit(game, bytes, answer); }, [=] { answer(false); });
+        const Answer answered = trouble_.answerLost ? [](bool) {} : answer;
+        Call([=, this] { FolderCloud::Commit(game, bytes, answer); },
+             [=, this] { trouble_.answerLost ? FolderCloud::Commit(game, bytes, answered) : answer(false); });
     }
 
     // A failure is answered as the folder answers, also at a close; a call that is held up answers only on a frame.
@@ -71,6 +75,8 @@ class TroubledCloud final : public FolderCloud {
 constexpr int kSignIn = 0;
 constexpr int OpenOf(int slot) { return 1 + 2 * slot; }
 constexpr int ReadOf(int slot) { return 2 + 2 * slot; }
+// The uploads of a save begin after the open and the read of the look at slot 0.
+constexpr int kAfterTheLook = 2;
 
 class Cloud : public testing::Test {
   protected:
@@ -142,7 +148,7 @@ TEST_F(Cloud, ASaveGoesToItsSlotAndThenToTheDefaultSlot) {
 TEST_F(Cloud, WhatIsSavedDuringASlowUploadFollowsIt) {
     FillCloud();
     device.Start();
-    Arrange(0, 1, 5);
+    Arrange(kAfterTheLook, 1, 5);
     globalControl->SaveData();
     device->Wait(2);
 
@@ -265,13 +271,13 @@ TEST_F(Cloud, AFailedOpenIsTriedThreeMoreTimes) {
     device.Start();
     EXPECT_EQ(globalControl->jackpots, 104);
 
-    // The write is dropped after four opens, and the default slot waits for that profile's slot. The next write that
-    // fails gets one resend.
-    Arrange(0, 1000);
-    device.Play(4, 1);
-    EXPECT_EQ(trouble.calls, 4);
-    device.Play(4, 2);
-    EXPECT_EQ(trouble.calls, 4 + 2);
+    // The write is dropped after four opens, and the default slot waits for that profile's slot. The look before the
+    // next save has been answered, so its write is tried four times again.
+    for (const int jackpots : {1, 2}) {
+        Arrange(kAfterTheLook, 1000);
+        device.Play(4, jackpots);
+        EXPECT_EQ(trouble.calls, kAfterTheLook + 4);
+    }
     EXPECT_FALSE(playCloudDataManager->abortCloud);
     EXPECT_EQ(JackpotsIn(Slot(4)), 104);
     EXPECT_THAT(ReadFile(Slot(0)), testing::StartsWith("120-"));
@@ -364,19 +370,20 @@ TEST_F(Cloud, WhatIsPlayedAfterAMergeWasCutShortOutlastsTheNextStart) {
 
 TEST_F(Cloud, AWriteThatIsNotAnsweredIsSentAgainAfterTenSecondsAndItsLateAnswerIsIgnored) {
     device.Start();
-    Arrange(1, 2, 10.5f);  // The commit, and then the open of the write sent again, answer too late.
+    // The commit, and then the open of the write sent again, answer too late.
+    Arrange(kAfterTheLook + 1, 2, 10.5f);
     globalControl->SaveData();
     device->Wait(9.5f);
     EXPECT_TRUE(savingIconsController->CloudShown());
-    EXPECT_EQ(trouble.calls, 2);
+    EXPECT_EQ(trouble.calls, kAfterTheLook + 2);
 
     device->Wait(0.75f);
-    EXPECT_EQ(trouble.calls, 3);
+    EXPECT_EQ(trouble.calls, kAfterTheLook + 3);
     device->Wait(0.75f);
     EXPECT_TRUE(playCloudDataManager->isProcessing) << "the late commit has ended the write sent after it";
 
     device->Wait(10);
-    EXPECT_EQ(trouble.calls, 7) << "the late open has been committed";
+    EXPECT_EQ(trouble.calls, kAfterTheLook + 7) << "the late open has been committed";
     EXPECT_EQ(ReadFile(Slot(0)), "1-timesSaved-" + ReadFile(device.SaveFile(1)));
     EXPECT_FALSE(savingIconsController->CloudShown());
     EXPECT_FALSE(playCloudDataManager->abortCloud);
@@ -408,7 +415,7 @@ TEST_F(Cloud, AnUploadThatIsNeverAnsweredHoldsTheQueueTenSecondsAndIsSentAgainAf
 TEST_F(Cloud, AWriteThatLandsLateOverANewerTextOfItsSlotIsFollowedByTheNewerAgain) {
     device.Start();
     device.Switch(2);
-    Arrange(1, 1, 11.5f);  // The first commit.
+    Arrange(kAfterTheLook + 1, 1, 11.5f);  // The first commit.
     for (const int jackpots : {7, 8}) {
         globalControl->jackpots = jackpots;
         globalControl->SaveData();
@@ -422,8 +429,8 @@ TEST_F(Cloud, AWriteThatLandsLateOverANewerTextOfItsSlotIsFollowedByTheNewerAgai
 }
 
 TEST_F(Cloud, ALateCommitOfTheDefaultSlotIsWrittenOverOnlyWhenItCoveredANewerText) {
-    // The calls of a save: the profile's open and commit, then the default slot's.
-    constexpr int kDefaultSlotCommit = 3;
+    // The calls of a save: the look's, the profile's open and commit, then the default slot's.
+    constexpr int kDefaultSlotCommit = kAfterTheLook + 3;
     device.Start();
     device.Switch(1);
     globalControl->jackpots = 7;
@@ -441,6 +448,28 @@ TEST_F(Cloud, ALateCommitOfTheDefaultSlotIsWrittenOverOnlyWhenItCoveredANewerTex
     DeleteAllAndRestart();
     ExpectEmptyCloud();
     EXPECT_EQ(globalControl->jackpots, 0);
+}
+
+// The device's own write of the default slot, answered late or never, is not taken for another device's save.
+TEST_F(Cloud, AWriteOfTheDefaultSlotThatLandsLateOrUnheardIsTheDevicesOwn) {
+    constexpr int kDefaultSlotCommit = kAfterTheLook + 3;
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "unheard" : "late");
+        device.Start();
+        device.Play(1, 1);
+        Arrange(kDefaultSlotCommit, 1, lost ? 0 : 10.5f);
+        trouble.answerLost = lost;
+        device.Switch(1);
+        globalControl->jackpots = 2;
+        globalControl->SaveData();
+        device->Wait(12);
+        device.Settle();
+        EXPECT_THAT(ReadFile(Slot(0)), testing::StartsWith(fmt::format("{}-", globalControl->timesSaved)));
+
+        device.Play(1, 3);
+        EXPECT_EQ(JackpotsIn(Slot(1)), 3);
+        EXPECT_EQ(ReadFile(Slot(0)), DefaultSlotText(globalControl->timesSaved, ReadFile(device.SaveFile(1))));
+    }
 }
 
 TEST_F(Cloud, AfterTheCloudIsGivenUpOnlyAchievementsAreReported) {
@@ -719,9 +748,10 @@ TEST_F(Turns, ASaveJustBeforeAKillReachesTheCloudAtTheNextStart) {
         device.Start();
         if (focusLost) {
             PlayARun(device, 4, jackpots);
-            const int started = log.Count("zmo- GooglepLay saveToCloud: 4");
+            const int started = log.Count("zmo- GooglepLay loadFromCloud");
             device->SetFocus(false);
-            EXPECT_EQ(log.Count("zmo- GooglepLay saveToCloud: 4"), started + 1) << "the upload starts at once";
+            EXPECT_EQ(log.Count("zmo- GooglepLay loadFromCloud"), started + 1)
+                << "the look before the upload starts at once";
         } else {
             device.Switch(4);
             globalControl->jackpots = jackpots;

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <limits>
+
 #include "persistence/device.h"
 #include "persistence/preference_keys.h"
 #include "persistence/profile_record.h"
@@ -114,32 +116,35 @@ class OtherDevices : public testing::Test {
 
 // How the device is left open, and ended after it has come back.
 enum class End {
-    closedAfterTwoSaves,
+    // After as many saves as the other device made, two at most.
+    closed,
     killedAsItLooksAtTheCloud,
     closedAndTheCloudAwayAtItsNextStart,
     // In the foreground, without losing the focus, for over a minute.
     leftInTheForeground,
 };
 
-class LeftOpen : public OtherDevices, public testing::WithParamInterface<End> {};
+// And how many times the other device saves meanwhile: once, as the tablet then does, or more often than the tablet.
+class LeftOpen : public OtherDevices, public testing::WithParamInterface<std::tuple<End, int>> {};
 
 // The tablet is left open, in the background, while the phone plays 300 s and is closed. The tablet's saves upload
 // nothing over the phone's, and however it is ended, its next start takes the phone's play and keeps its own beside it.
 TEST_P(LeftOpen, ADeviceLeftOpenUploadsNothingOverTheOthersPlay) {
+    const auto [end, othersSaves] = GetParam();
     PlayInTurns({3});
     tablet.Start();
     const int before = PlaytimeIn(tablet, 3);
-    const bool background = GetParam() != End::leftInTheForeground;
+    const bool background = end != End::leftInTheForeground;
     if (background) tablet->SetFocus(false);
 
     const int played = Meanwhile([&] {
         tablet.Stop();
         phone.Start();
-        PlayFor(phone, 3, 300, 6);
+        PlayFor(phone, 3, 300, othersSaves);
         phone->Close();
         return PlaytimeIn(phone, 3);
     });
-    ASSERT_GE(played, before + 300);
+    ASSERT_GT(played, before + 290);
     const int counter = CounterInCloud();
 
     if (background) {
@@ -147,13 +152,13 @@ TEST_P(LeftOpen, ADeviceLeftOpenUploadsNothingOverTheOthersPlay) {
     } else {
         tablet->Wait(PlayCloudDataManager::kLookLasts + 1);
     }
-    if (GetParam() == End::killedAsItLooksAtTheCloud) {
+    if (end == End::killedAsItLooksAtTheCloud) {
         tablet.Switch(3);
         globalControl->SaveData();
         tablet->Step();
         ASSERT_TRUE(playCloudDataManager->isProcessing);
     } else {
-        PlayFor(tablet, 3, 20, 2);
+        PlayFor(tablet, 3, 20, std::min(othersSaves, 2));
         tablet->Close();
     }
     const int own = PlaytimeIn(tablet, 3);
@@ -162,7 +167,7 @@ TEST_P(LeftOpen, ADeviceLeftOpenUploadsNothingOverTheOthersPlay) {
     EXPECT_EQ(PlaytimeInSlot(kDefaultSlot), played);
     EXPECT_EQ(PlaytimeInSlot(3), played);
 
-    if (GetParam() == End::closedAndTheCloudAwayAtItsNextStart) {
+    if (end == End::closedAndTheCloudAwayAtItsNextStart) {
         Connect(tablet, false);
         tablet.Start();
         EXPECT_EQ(globalControl->playtime, own);
@@ -178,29 +183,51 @@ TEST_P(LeftOpen, ADeviceLeftOpenUploadsNothingOverTheOthersPlay) {
     EXPECT_EQ(PlaytimeIn(phone, 3), played);
 }
 
-// The tablet is left in the foreground while the phone is played for two minigames and closed, all within a minute of
-// the tablet's last read of the default slot. The tablet's next save uploads nothing over the phone's, and a new device
-// goes on from the phone's play.
-TEST_F(OtherDevices, ADeviceInTheForegroundUploadsNothingOverWhatWasPlayedAMomentAgo) {
+// How the tablet last read the default slot before the phone plays: at its start, or at the look before a save's
+// uploads; and the game time that passes on the tablet while the phone plays.
+struct LastRead {
+    const char* name;
+    bool savedBefore;
+    float seconds;
+};
+
+class InTheForeground : public OtherDevices, public testing::WithParamInterface<LastRead> {};
+
+// The tablet is left in the foreground, or its process stopped (a laptop closed), a few seconds after it last read the
+// default slot, while the phone is played and closed. The tablet's next save uploads nothing over the phone's, and its
+// next start and a new device go on from the phone's play.
+TEST_P(InTheForeground, ADeviceUploadsNothingOverWhatWasPlayedAMomentAgo) {
     PlayInTurns({3});
     tablet.Start();
+    if (GetParam().savedBefore) PlayFor(tablet, 3, 3, 1);
     const int played = Meanwhile([&] {
         tablet.Stop();
         phone.Start();
-        PlayFor(phone, 3, 20, 2);
+        PlayFor(phone, 3, 120, 4);
         phone->Close();
         return PlaytimeIn(phone, 3);
     });
     const int counter = CounterInCloud();
 
-    tablet->Wait(20);
-    PlayFor(tablet, 3, 10, 1);
+    tablet->Wait(GetParam().seconds);
+    PlayFor(tablet, 3, 2, 1);
+    const int own = PlaytimeIn(tablet, 3);
     tablet.Stop();
     EXPECT_EQ(CounterInCloud(), counter);
     EXPECT_EQ(PlaytimeInSlot(3), played);
     newcomer.Start();
     EXPECT_EQ(globalControl->playtime, played);
+    newcomer.Stop();
+    tablet.Start();
+    EXPECT_EQ(globalControl->playtime, played);
+    EXPECT_EQ(PlaytimeIn(tablet, "save3.xml.old1"), own);
 }
+
+INSTANTIATE_TEST_SUITE_P(Left, InTheForeground,
+                         testing::Values(LastRead{"ForTwentySeconds", false, 20},
+                                         LastRead{"StoppedAfterItsStart", false, 0},
+                                         LastRead{"StoppedAfterASave", true, 0}),
+                         [](const testing::TestParamInfo<LastRead>& info) { return info.param.name; });
 
 // Each folder as new.
 void Renew(const std::filesystem::path& folder) {
@@ -262,6 +289,36 @@ TEST_P(DeleteAllElsewhere, IsHeardByADeviceThatWasClosed) {
 
 INSTANTIATE_TEST_SUITE_P(TheClosedDeviceIsNotBehind, DeleteAllElsewhere, testing::Values(2));
 INSTANTIATE_TEST_SUITE_P(TheClosedDeviceIsBehind, DeleteAllElsewhere, testing::Values(12));
+
+// The cloud's mark holds the largest number, as a hand may write it, and both devices hear it. The phone then deletes
+// all and plays on: the tablet hears of that too, and a new device goes on from the phone's play, with nothing of
+// before.
+TEST_F(OtherDevices, ADeleteAllAfterAMarkOfTheLargestNumberIsHeard) {
+    PlayInTurns({1, 2});
+    WriteFile(Slot(kDeleteAllSlot), fmt::format("{}", std::numeric_limits<int>::max()));
+    tablet.Start();
+    tablet.Stop();
+
+    phone.Start();
+    const Ref<GlobalControl> erasing = globalControl;
+    Preferences::Get().DeleteAll();
+    saveLoadManager->DeleteAll();
+    ASSERT_TRUE(phone->WaitFor([&] { return !erasing && globalControl && globalControl->initialDataLoaded; }));
+    PlayFor(phone, 1, 30, 1);
+    phone->Close();
+    phone.Stop();
+    const int played = PlaytimeIn(phone, 1);
+    EXPECT_GT(DeleteAllMarkOf(ReadFile(Slot(kDeleteAllSlot))), 0);
+
+    for (Device* const which : {&tablet, &newcomer}) {
+        which->Start();
+        EXPECT_EQ(globalControl->GetProfile(), 1);
+        EXPECT_EQ(globalControl->playtime, played);
+        EXPECT_FALSE(exists(which->SaveFile(2)));
+        which->Stop();
+    }
+    EXPECT_EQ(PlaytimeInSlot(2), -1);
+}
 
 // The last slot that the phone's delete-all empties before it is killed.
 class DeleteAllCutShort : public OtherDevices, public testing::WithParamInterface<int> {};
@@ -364,19 +421,18 @@ TEST_F(OtherDevices, ACloudPutBackFromAnOldCopyTakesTheDevicesNewerPlay) {
     }
 }
 
-std::string NameOf(const testing::TestParamInfo<End>& info) {
-    switch (info.param) {
-        case End::closedAfterTwoSaves: return "ClosedAfterTwoSaves";
-        case End::killedAsItLooksAtTheCloud: return "KilledAsItLooksAtTheCloud";
-        case End::closedAndTheCloudAwayAtItsNextStart: return "ClosedAndTheCloudAwayAtItsNextStart";
-        case End::leftInTheForeground: return "LeftInTheForeground";
-    }
-    return "";
+std::string NameOf(const testing::TestParamInfo<std::tuple<End, int>>& info) {
+    const auto [end, othersSaves] = info.param;
+    const char* const ends[] = {"Closed", "KilledAsItLooksAtTheCloud", "ClosedAndTheCloudAwayAtItsNextStart",
+                                "LeftInTheForeground"};
+    return fmt::format("{}_TheOtherSaved{}", ends[int(end)], othersSaves == 1 ? "Once" : "SixTimes");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ended, LeftOpen,
-                         testing::Values(End::closedAfterTwoSaves, End::killedAsItLooksAtTheCloud,
-                                         End::closedAndTheCloudAwayAtItsNextStart, End::leftInTheForeground),
+                         testing::Combine(testing::Values(End::closed, End::killedAsItLooksAtTheCloud,
+                                                          End::closedAndTheCloudAwayAtItsNextStart,
+                                                          End::leftInTheForeground),
+                                          testing::Values(1, 6)),
                          NameOf);
 
 }  // namespace

@@ -33,6 +33,8 @@ class Application : public Current<Application> {
     FileSystem& Files() const { return host_.files; }
     const std::filesystem::path& DataFolder() const { return host_.dataFolder; }
     bool DataFolderIsFallback() const { return host_.dataFolderIsFallback; }
+    // The game holds the data folder by its lock, so that no other copy writes there.
+    bool HoldsDataFolder() const { return holdsDataFolder_; }
     const std::filesystem::path& InstallFolder() const { return host_.installFolder; }
     TimeOfDay LocalTime() const { return host_.localTime(); }
     bool InternetReachable() const { return host_.internetReachable(); }
@@ -51,6 +53,7 @@ class Application : public Current<Application> {
     friend class Engine;
 
     Host host_;
+    bool holdsDataFolder_ = false;
     bool quitting_ = false;
     bool focused_ = true;
 };

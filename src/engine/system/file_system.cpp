@@ -8,12 +8,37 @@
 #include <cerrno>
 #include <random>
 
+#include "engine/log.h"
+
 namespace zomilo {
 namespace {
 
 bool Succeeded(const std::error_code& error) {
     if (error) errno = error.value();
     return !error;
+}
+
+constexpr std::string_view kTemporary = ".tmp";
+constexpr std::size_t kTemporaryDigits = 16;
+
+bool AllOf(std::string_view text, std::string_view characters) {
+    return text.find_first_not_of(characters) == std::string_view::npos;
+}
+
+// Whether the name is that of a temporary file of WriteAtomically for the file, or for one of its copies set aside.
+bool IsHalfWritten(std::string_view name, std::string_view file, std::initializer_list<std::string_view> asides) {
+    if (!name.starts_with(file) || name.size() < file.size() + kTemporary.size() + kTemporaryDigits) return false;
+    if (!AllOf(name.substr(name.size() - kTemporaryDigits), "0123456789abcdef")) return false;
+    std::string_view written = name.substr(file.size(), name.size() - file.size() - kTemporaryDigits);
+    if (!written.ends_with(kTemporary)) return false;
+    written.remove_suffix(kTemporary.size());
+    if (written.empty()) return true;
+    for (const std::string_view aside : asides) {
+        if (!written.starts_with('.') || !written.substr(1).starts_with(aside)) continue;
+        const std::string_view number = written.substr(1 + aside.size());
+        if (!number.empty() && AllOf(number, "0123456789")) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -102,6 +127,21 @@ bool FileSystem::WriteAtomically(const Path& file, std::string_view bytes, const
     Delete(temporary);
     errno = why;
     return false;
+}
+
+void FileSystem::RemoveHalfWritten(const Path& file, std::initializer_list<std::string_view> asides) {
+    std::error_code error;
+    const std::string name = file.filename().string();
+    for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        // A link or a folder of such a name is not the game's: it writes regular files alone, and never through a link.
+        std::error_code typeError;
+        if (!IsHalfWritten(entry->path().filename().string(), name, asides) ||
+            entry->symlink_status(typeError).type() != std::filesystem::file_type::regular) {
+            continue;
+        }
+        if (Delete(entry->path())) Log("The half-written {} is removed", entry->path().string());
+    }
 }
 
 bool FileSystem::Copy(const Path& from, const Path& to) {

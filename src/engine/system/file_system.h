@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,11 @@ class FileSystem {
     bool WriteAtomically(
         const Path& file, std::string_view bytes, const std::function<bool()>& wanted = [] { return true; });
     bool Copy(const Path& from, const Path& to);
+    // Removes what writes of the file, or of the copies of it set aside beside it under one of those words and a
+    // number (`NAME.old1`), left half written when the game was killed: regular files of their names followed by
+    // ".tmp" and sixteen lower-case hex digits, as WriteAtomically names them, and nothing else. Only for a folder that
+    // no other process writes in.
+    void RemoveHalfWritten(const Path& file, std::initializer_list<std::string_view> asides);
 
   protected:
     // Waits until an open file's bytes are on the disk.

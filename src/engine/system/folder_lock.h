@@ -23,6 +23,9 @@ class FolderLock {
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
+    // False where the folder is used without the lock.
+    bool Held() const { return descriptor_ >= 0; }
+
   private:
     int descriptor_ = -1;
 };

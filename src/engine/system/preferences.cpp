@@ -85,7 +85,7 @@ void Preferences::SaveChanges() {
 // holds it until the new one takes its place; one that could not be read is moved, or is gone by itself.
 bool Preferences::KeepDamaged() {
     if (damage_ == Damage::none) return true;
-    const std::string_view reason = damage_ == Damage::partial ? "damaged" : "unreadable";
+    const std::string_view reason = damage_ == Damage::partial ? kDamaged : kUnreadable;
     std::filesystem::path aside;
     int number = 0;
     do {

@@ -25,8 +25,14 @@ class Preferences : public Current<Preferences> {
     void DeleteAll();
 
     void SaveChanges();
+    // Removes what writes of the store, or of its damaged copies, left half written when the game was killed. Only
+    // while no other copy of the game can write there.
+    void RemoveHalfWritten() { files_.RemoveHalfWritten(file_, {kDamaged, kUnreadable}); }
 
   private:
+    static constexpr std::string_view kDamaged = "damaged";
+    static constexpr std::string_view kUnreadable = "unreadable";
+
     using Values = std::map<std::string, int, std::less<>>;
 
     // The file that the first write must keep: none, one that was read in part, or one that could not be read.
