@@ -88,6 +88,7 @@ void SaveLoad::Start() {
         for (const std::string& name : AllFiles()) {
             Files().RemoveHalfWritten(persistentSavesPath / name, {"old", "damaged", "unreadable"});
         }
+        Files().RemoveHalfWritten(persistentSavesPath / StoreSaves::kDeleteAllFile, {});
     }
     // A working folder that the game only fell back on holds the user's own files, not older versions'.
     if (!Application::Get().DataFolderIsFallback()) {

@@ -16,9 +16,7 @@ namespace {
 // As many as a load makes: a scanner or a backup may hold a file for a moment.
 constexpr int kReadAttempts = 3;
 
-// The mark of the last delete-all, a number as the cloud's mark is, on the device and in remote storage beside the
-// saves. The device's is the last that it has made or heard of; a delete-all of any build leaves it.
-constexpr const char* kDeleteAllFile = "deleteAll";
+constexpr const char* kDeleteAllFile = StoreSaves::kDeleteAllFile;
 // Far above any mark that delete-alls make, a generation each, and far enough below the largest int that the next mark
 // is one too. A file that holds another number, as a crafted one may, holds no mark.
 constexpr int kLargestMark = std::numeric_limits<int>::max() / 2;

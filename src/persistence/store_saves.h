@@ -32,6 +32,10 @@ namespace zomilo {
 // when the device's pointer file is a copy of a higher counter, or when the remote mark is older than the device's.
 class StoreSaves {
   public:
+    // The mark of the last delete-all, a number as the cloud's mark is, on the device and in remote storage beside the
+    // saves. The device's is the last that it has made or heard of; a delete-all of any build leaves it.
+    static constexpr const char* kDeleteAllFile = "deleteAll";
+
     // The pointer file must be the last of `names`: a set's pointer file is written only after all its other files
     // were, so that a start cut short goes on at the next.
     StoreSaves(SaveMedium& device, SaveMedium& remote, std::vector<std::string> names)
