@@ -311,38 +311,91 @@ TEST_F(SlowFolder, AStoreThatStallsInTheClosesSaveKeepsThatSave) {
     }
 }
 
+// A store on a folder that adds up how long the game's thread has waited in its calls.
+class TimedStore final : public FolderStore {
+  public:
+    TimedStore(std::filesystem::path folder, Seconds& waited)
+        : FolderStore(std::move(folder), FolderPace::realTime), waited_(waited) {}
+
+    bool Init() override {
+        return Timed([&] { return FolderStore::Init(); });
+    }
+    bool FileExists(std::string_view name) override {
+        return Timed([&] { return FolderStore::FileExists(name); });
+    }
+    std::size_t GetFileSize(std::string_view name) override {
+        return Timed([&] { return FolderStore::GetFileSize(name); });
+    }
+    std::optional<std::string> FileRead(std::string_view name, std::size_t size) override {
+        return Timed([&] { return FolderStore::FileRead(name, size); });
+    }
+    bool FileWrite(std::string_view name, std::string_view bytes) override {
+        return Timed([&] { return FolderStore::FileWrite(name, bytes); });
+    }
+    bool FileDelete(std::string_view name) override {
+        return Timed([&] { return FolderStore::FileDelete(name); });
+    }
+    bool StoreStats() override {
+        return Timed([&] { return FolderStore::StoreStats(); });
+    }
+    std::optional<bool> GetAchievement(std::string_view name) override {
+        return Timed([&] { return FolderStore::GetAchievement(name); });
+    }
+    void SetAchievement(std::string_view name) override {
+        Timed([&] { return FolderStore::SetAchievement(name), true; });
+    }
+
+  private:
+    template <class Call>
+    std::invoke_result_t<Call> Timed(Call call) {
+        const Clock::time_point start = Clock::now();
+        auto result = call();
+        waited_ += Clock::now() - start;
+        return result;
+    }
+
+    Seconds& waited_;
+};
+
 // On a share that takes 0.3 s an operation, the start's take-in needs far more than 2 s of the folder, and a save more
 // than 2 s too: the look at the pointer file, then the pointer file and the profile. The game waits 2 s at most for
 // each in all, and then plays and saves on the device, from which the next start goes on.
 TEST_F(SlowFolder, AStoreOnASlowShareHoldsTheGameTwoSecondsAtMost) {
     device.build = Build::store;
-    // Far more than the start or the save takes besides its waits, under the sanitizers too, and far less than either
-    // would wait without a bound on the sum: 19 s and 3 s.
-    constexpr Seconds kMostHeld = FolderStore::kLongestWait + std::chrono::milliseconds(500);
-    const auto play = [&] {
+    // Far more than the calls take besides their waits, under the sanitizers too, and far less than they would wait
+    // without a bound on the sum: 19 s and 3 s.
+    constexpr Seconds kMostHeld = FolderStore::kLongestWait + std::chrono::milliseconds(250);
+    Seconds waited{};
+    const auto onTheTimedShare = [&] {
         OnTheShare();
+        device.clients = [&] {
+            return Clients{FolderClients(cloud.Path()).cloud,
+                           std::make_shared<StoreConnection>(std::make_unique<TimedStore>(store.Path(), waited))};
+        };
+    };
+    const auto play = [&] {
+        onTheTimedShare();
         device.Start();
         device.Play(2, 20);
         device.Stop();
 
-        // The start's frames follow each other at once: the game's thread is held as long as they take.
         share.Slow(store.Path(), 0.3f);
-        Clock::time_point start = Clock::now();
+        waited = {};
         device.Launch();
         for (int frame = 0; frame < Session::FramesIn(10) && !StartedUp(); ++frame) device->Step();
-        EXPECT_LT(Seconds(Clock::now() - start), kMostHeld) << "the start";
+        EXPECT_LT(waited, kMostHeld) << "the start";
         ASSERT_TRUE(StartedUp());
         EXPECT_EQ(globalControl->jackpots, 20);
         device.Stop();
 
         share.Release();
-        OnTheShare();
+        onTheTimedShare();
         device.Start();
         share.Slow(store.Path(), 0.3f);
         globalControl->jackpots = 21;
-        start = Clock::now();
+        waited = {};
         globalControl->SaveData();
-        EXPECT_LT(Seconds(Clock::now() - start), kMostHeld) << "the save";
+        EXPECT_LT(waited, kMostHeld) << "the save";
         device.Stop();
         StartAfterTheShareIsBack();
         EXPECT_EQ(globalControl->GetProfile(), 2);
