@@ -59,12 +59,18 @@ bool FolderStore::FileExists(std::string_view name) {
     return Ask([file = folder_ / name](FileSystem& files) { return files.Exists(file); }, true);
 }
 
+// A folder tells a file's size by reading it, and its bytes are kept for the read that follows: one read of the folder
+// for each file that the game reads, and the size and the bytes of the same version.
 std::size_t FolderStore::GetFileSize(std::string_view name) {
-    return Ask([file = folder_ / name](FileSystem& files) { return files.Read(file).value_or("").size(); },
-               std::size_t{0});
+    sized_ = {std::string(name),
+              Ask([file = folder_ / name](FileSystem& files) { return files.Read(file); }, std::nullopt)};
+    return sized_.second.value_or("").size();
 }
 
 std::optional<std::string> FolderStore::FileRead(std::string_view name, std::size_t size) {
+    if (auto [sizedName, bytes] = std::exchange(sized_, {}); sizedName == name && bytes && bytes->size() == size) {
+        return bytes;
+    }
     return Ask(
         [file = folder_ / name, size](FileSystem& files) {
             std::optional<std::string> bytes = files.Read(file);
@@ -74,6 +80,7 @@ std::optional<std::string> FolderStore::FileRead(std::string_view name, std::siz
 }
 
 bool FolderStore::FileWrite(std::string_view name, std::string_view bytes) {
+    sized_ = {};
     // What the system said of a write that failed; 0 once written.
     const int failure = Ask(
         [file = folder_ / name, bytes = std::string(bytes), reachable = reachable_](FileSystem& files) {
@@ -88,6 +95,7 @@ bool FolderStore::FileWrite(std::string_view name, std::string_view bytes) {
 }
 
 bool FolderStore::FileDelete(std::string_view name) {
+    sized_ = {};
     return Ask([file = folder_ / name](FileSystem& files) { return files.Delete(file); }, false);
 }
 

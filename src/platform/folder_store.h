@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "persistence/store_client.h"
@@ -79,6 +81,8 @@ class FolderStore : public StoreClient {
     std::shared_ptr<std::atomic<bool>> reachable_ = std::make_shared<std::atomic<bool>>(true);
     // How long the calls since the last RunCallbacks have waited for the folder.
     std::chrono::steady_clock::duration waited_{};
+    // The file whose size was asked for last, and what it held then, until it is read.
+    std::pair<std::string, std::optional<std::string>> sized_;
     // Achievements that are set and not stored yet.
     std::set<std::string, std::less<>> unstored_;
     std::vector<std::function<void()>> pending_;

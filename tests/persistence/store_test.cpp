@@ -54,6 +54,18 @@ class RefusingFiles final : public FileSystem {
     bool Move(const Path& from, const Path& to) override { return to != refused && FileSystem::Move(from, to); }
 };
 
+// Counts the reads of one file.
+class CountedReads final : public FileSystem {
+  public:
+    std::filesystem::path counted;
+    int reads = 0;
+
+    std::optional<std::string> Read(const Path& file) override {
+        if (file == counted) ++reads;
+        return FileSystem::Read(file);
+    }
+};
+
 // The jackpots in a remote profile file, or -1 when it is not one.
 int RemoteJackpots(const std::filesystem::path& file) {
     const std::optional<SaveDataV2> record = FromDocument<SaveDataV2>(FromBinary(ReadFile(file))).value;
@@ -906,6 +918,18 @@ TEST_F(Store, AResetOnOneComputerIsNotUndoneByTheOther) {
 // One computer is left open on the player's profile while the other plays it five minutes and closes. The first then
 // plays on and saves: it finds itself behind and keeps that play on the device, and each computer's next start goes on
 // from the five minutes, the first one's own play kept beside them.
+// The look before a save, at the remote pointer file, costs one read of it: a slow share answers each.
+TEST_F(Store, ASaveReadsTheRemotePointerFileOnce) {
+    CountedReads files;
+    files.counted = folder.Path() / "defaultSave.xml";
+    device.files = &files;
+    device.Start();
+    files.reads = 0;
+    globalControl->SaveData();
+    EXPECT_EQ(files.reads, 1);
+    EXPECT_EQ(RemoteTimesSaved(), device.TimesSavedOnDisk());
+}
+
 TEST_F(Store, AComputerLeftOpenWhileTheOtherPlaysPutsNothingBack) {
     PlayThroughTheIntro(Start(device, true));
     device->Close();
