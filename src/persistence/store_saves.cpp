@@ -270,10 +270,13 @@ void StoreSaves::KeepCopy(const std::string& name, const Document& document) {
 }
 
 // Before the device's write, and at once, as the copy's mark: a kill must not leave that save weighed as the older.
-void StoreSaves::SaveOnDeviceInstead(const std::string& name, const Document& document) {
-    const std::optional<int> timesSaved = name == names_.back() ? TimesSaved(document) : timesSaved_;
+void StoreSaves::SaveOnDeviceInstead(const std::string& name, const Document& document, bool givenUp) {
+    const bool pointer = name == names_.back();
+    const std::optional<int> timesSaved = pointer ? TimesSaved(document) : timesSaved_;
     Log("Could not write the remote {}: until the next start, this computer saves on the device", name);
-    if (!timesSaved) return;
+    // A pointer file that remote storage refused is not there: its counter is above the remote one already, and a
+    // remote one that equals it is another computer's save.
+    if (!timesSaved || (pointer && !givenUp)) return;
     Preferences::Get().SetInt(pref::kSavedOnDeviceInstead, *timesSaved);
     Preferences::Get().SaveChanges();
 }

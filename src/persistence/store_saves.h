@@ -47,8 +47,9 @@ class StoreSaves {
     // Called once the remote write of a file has succeeded.
     void KeepCopy(const std::string& name, const Document& document);
     // Called when the remote write of a file has failed or was given up, before it is made on the device instead: that
-    // save wins the next start over what it had written, or was to write, to remote storage.
-    void SaveOnDeviceInstead(const std::string& name, const Document& document);
+    // save wins the next start over what it had written, or was to write, to remote storage. A pointer file that remote
+    // storage refused, unlike one whose write was given up, is not there and never lands.
+    void SaveOnDeviceInstead(const std::string& name, const Document& document, bool givenUp);
     // Called before the device's file is written in play without the remote set.
     void PlayOnDevice(const std::string& name, std::string_view bytes);
     // Called by a delete-all with the client before it deletes the remote files: writes a new mark, on the device and

@@ -1238,5 +1238,27 @@ TEST_F(Store, ItsOverlayPausesOnlyWhatCanBePausedAndNeverResumes) {
     EXPECT_TRUE(showOverlay());
 }
 
+// Remote storage refuses a save's pointer file, which the device then holds, and the other computer, which has not seen
+// that save, saves once on remote storage. The two counters are equal, as for any two computers that played once each
+// without seeing the other's save: the remote set stays, the later save, and this one's is kept beside it.
+TEST_F(Store, ASaveWhosePointerFileIsRefusedDoesNotWinATieWithAnotherComputersSave) {
+    Start(device, true);
+    device.Play(1, 10);
+    Start(other, true);
+    Start(device, true);
+    device.Switch(1);
+    store->refused = "defaultSave.xml";
+    globalControl->jackpots = 11;
+    globalControl->SaveData();
+    Start(other, true);
+    other.Play(1, 12);
+    ASSERT_EQ(RemoteTimesSaved(), device.TimesSavedOnDisk());
+    for (Device* computer : {&device, &other}) {
+        Start(*computer, true);
+        EXPECT_EQ(globalControl->jackpots, 12);
+    }
+    EXPECT_EQ(JackpotsIn(device.SaveFile("save1.xml.old1")), 11);
+}
+
 }  // namespace
 }  // namespace zomilo
