@@ -143,7 +143,8 @@ struct RemoteChanges {
 };
 
 // A device copy whose counter is above the remote pointer file's shows that remote storage went back, and so does a
-// remote mark older than the device's. Storage that a delete-all emptied holds no pointer file, and is not taken so.
+// remote mark older than the device's, or none where the device has one. Storage that a delete-all emptied holds no
+// pointer file, and is not taken so.
 RemoteChanges Weigh(int deviceMark, int remoteMark, bool pointerIsCopy, const Found& devicePointer,
                     const Found& remotePointer) {
     RemoteChanges changes{.erased = IsNewerDeleteAll(remoteMark, deviceMark)};
@@ -180,6 +181,7 @@ bool StoreSaves::TakeIn() {
     const Found remotePointer = Find(remote_, pointerFile, true);
     const std::optional<int> deviceMark = ReadMark(device_);
     const std::optional<int> remoteMark = ReadMark(remote_);
+    mark_ = remoteMark;
     if (devicePointer.OutOfReach() || remotePointer.OutOfReach() || !deviceMark || !remoteMark) {
         LogError(
             "The two sets of saves could not be compared: the remote one is played, and the device's kept as it is");
@@ -254,7 +256,7 @@ bool StoreSaves::TakeIn() {
     // from before is kept aside; remote storage put back from before a delete-all gets its mark again once it holds
     // the device's set, so that the other computers hear of the delete-all again.
     if (since.erased && uncopied_.empty()) WriteMark(device_, *remoteMark);
-    if (since.beforeDeleteAll && remoteWhole) WriteMark(remote_, *deviceMark);
+    if (since.beforeDeleteAll && remoteWhole && WriteMark(remote_, *deviceMark)) mark_ = deviceMark;
     if (remoteWhole) Preferences::Get().DeleteKey(pref::kSavedOnDeviceInstead);
     return remoteWhole || !deviceWhole;
 }
@@ -281,12 +283,13 @@ void StoreSaves::SaveOnDeviceInstead(const std::string& name, const Document& do
     Preferences::Get().SaveChanges();
 }
 
-// Only the pointer file is looked at, which a save writes first: one read a save. Any counter but the one that this
-// computer took in or wrote, or none where it had one, is another computer's doing: a save, a delete-all, or remote
-// storage put back from an older copy.
+// Only the pointer file, which a save writes first, and the mark beside it are looked at: once a save. Any counter but
+// the one that this computer took in or wrote, or none where it had one, is another computer's doing: a save, a
+// delete-all, or remote storage put back from an older copy. So is any other mark, for after a delete-all the counter
+// starts again, and reaches this computer's in as many saves.
 bool StoreSaves::Behind(const std::string& name) {
     if (name != names_.back()) return false;
-    if (TimesSaved(Find(remote_, name, true)) == timesSaved_) return false;
+    if (TimesSaved(Find(remote_, name, true)) == timesSaved_ && ReadMark(remote_) == mark_) return false;
     Log("Another computer has saved since this one: until the next start, this one saves on the device");
     return true;
 }
@@ -316,6 +319,7 @@ bool StoreSaves::MarkDeleteAll() {
     if (!onRemote) return false;
     const int mark = NextDeleteAllMark(std::max(onDevice.value_or(0), *onRemote));
     if (!WriteMark(device_, mark) || !WriteMark(remote_, mark)) return false;
+    mark_ = mark;
     // The remote pointer file goes next.
     timesSaved_.reset();
     return true;

@@ -1040,6 +1040,41 @@ TEST_F(Store, ADeleteAllWithAnotherComputerOpenIsNotUndoneByIt) {
     EXPECT_EQ(other->Errors(), 0);
 }
 
+// The same, with the player saving on the first computer after the delete-all as often as the one left open had seen
+// saved before it: the counters are equal again, and the mark beside them tells that the open one is behind.
+TEST_F(Store, ADeleteAllWithAnotherComputerOpenIsNotUndoneWhenTheCountersMeetAgain) {
+    using Profiles = std::vector<int>;
+    Start(device, true);
+    device.Play(1, 10);
+    device.Play(2, 20);
+    device.Stop();
+    const int timesSaved = RemoteTimesSaved();
+    OpenElsewhere open([&] { other.Start(); },
+                       [&] {
+                           other.Play(1, 11);
+                           other->Close();
+                       });
+    ASSERT_TRUE(open.Started());
+
+    Start(device, true);
+    DeleteAllAndRestart(device);
+    device.Switch(1);
+    for (int jackpots = 30; RemoteTimesSaved() < timesSaved; ++jackpots) {
+        globalControl->jackpots = jackpots;
+        globalControl->SaveData();
+    }
+    ASSERT_EQ(RemoteTimesSaved(), timesSaved);
+    const int played = globalControl->jackpots;
+    device->Close();
+    EXPECT_TRUE(open.GoOn());
+
+    for (Device* computer : {&other, &third, &device}) {
+        Start(*computer, true);
+        EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{played, 0, 0, 0, 0, 0, 0, 0, 0}));
+    }
+    EXPECT_EQ(JackpotsIn(other.SaveFile("save1.xml.old1")), 11);
+}
+
 // The desktop and phone builds share the store build's data folder, without the store's client: what they play there
 // is play without the client, from which the store build's next start with it goes on.
 class AnotherBuild : public Store, public testing::WithParamInterface<Build> {};
