@@ -1340,12 +1340,12 @@ class HostileFiles final : public FileSystem {
 
 // Three computers of one player on one store folder, in random turns: each plays profile 1 to saves told apart by their
 // jackpots, one more each time, starts with the client or without it, on a folder that refuses writes, is gone or has a
-// file in its place, is killed in a save, deletes all, is left open while another plays; and the folder is put back
-// from an earlier copy. After each start with the client on the folder, the profile played is the newest save kept,
-// or a later one, and nothing from before a delete-all; what the game set aside is never deleted; and the remote
-// counter never goes down outside a delete-all or a put-back. Two computers that played from the same save without
-// seeing each other's are weighed by the counters: until each has started again with the client, the newest does not
-// bind.
+// file in its place, is killed in a save, deletes all, is left open while another plays or deletes all; and the folder
+// is put back from an earlier copy, made since the last delete-all. After each start with the client on the folder, the
+// profile played is the newest save kept, or a later one, and nothing from before a delete-all; what the game set aside
+// is never deleted; and the remote counter never goes down outside a delete-all or a put-back. Two computers that
+// played from the same save without seeing each other's are weighed by the counters: until each has started again with
+// the client, the newest does not bind.
 class Soak : public Store, public testing::WithParamInterface<int> {
   protected:
     enum Folder { healthy, refusing, gone, aFile };
