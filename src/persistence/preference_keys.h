@@ -40,9 +40,9 @@ inline constexpr const char* kDeviceCopies = "deviceCopies";
 // In store builds, from a delete-all made without the client until a start with it has deleted the remote files: one
 // more than the device's save counter at the delete-all.
 inline constexpr const char* kRemoteDeleteAll = "remoteDeleteAll";
-// In store builds, the save counter of a save whose remote part failed or was given up, and which was made on the
-// device instead, until a start with the client has made the two sets one: the remote pointer file may hold that
-// counter too.
+// In store builds, the save counter of a save whose remote part failed after its pointer file, or was given up, and
+// which was made on the device instead, until a start with the client has made the two sets one: the remote pointer
+// file may hold that counter too.
 inline constexpr const char* kSavedOnDeviceInstead = "savedOnDeviceInstead";
 
 // The prizes still owed to a profile, which its file has no place for, and the fingerprint of the file that they belong

@@ -165,7 +165,7 @@ bool SaveLoad::WriteRecord(const std::string& name, const Document& document) {
     // Whatever the reason, as a folder that refuses it, a full disk or remote storage out of reach: this save, and what
     // is saved until the next start, is made on the device, as without the client.
     playOnDevice_ = true;
-    store_.SaveOnDeviceInstead(name, document);
+    store_.SaveOnDeviceInstead(name, document, !SteamManager::RemoteStorageReachable());
     return WriteRecord(name, document);
 }
 

@@ -141,7 +141,8 @@ struct RemoteChanges {
 };
 
 // A device copy whose counter is above the remote pointer file's shows that remote storage went back, and so does a
-// remote mark older than the device's. Storage that a delete-all emptied holds no pointer file, and is not taken so.
+// remote mark older than the device's, or none where the device has one. Storage that a delete-all emptied holds no
+// pointer file, and is not taken so.
 RemoteChanges Weigh(int deviceMark, int remoteMark, bool pointerIsCopy, const Found& devicePointer,
                     const Found& remotePointer) {
     RemoteChanges changes{.erased = IsNewerDeleteAll(remoteMark, deviceMark)};
@@ -178,6 +179,7 @@ bool StoreSaves::TakeIn() {
     const Found remotePointer = Find(remote_, pointerFile, true);
     const std::optional<int> deviceMark = ReadMark(device_);
     const std::optional<int> remoteMark = ReadMark(remote_);
+    mark_ = remoteMark;
     if (devicePointer.OutOfReach() || remotePointer.OutOfReach() || !deviceMark || !remoteMark) {
         LogError(
             "The two sets of saves could not be compared: the remote one is played, and the device's kept as it is");
@@ -252,7 +254,7 @@ bool StoreSaves::TakeIn() {
     // from before is kept aside; remote storage put back from before a delete-all gets its mark again once it holds
     // the device's set, so that the other computers hear of the delete-all again.
     if (since.erased && uncopied_.empty()) WriteMark(device_, *remoteMark);
-    if (since.beforeDeleteAll && remoteWhole) WriteMark(remote_, *deviceMark);
+    if (since.beforeDeleteAll && remoteWhole && WriteMark(remote_, *deviceMark)) mark_ = deviceMark;
     if (remoteWhole) Preferences::Get().DeleteKey(pref::kSavedOnDeviceInstead);
     return remoteWhole || !deviceWhole;
 }
@@ -268,20 +270,24 @@ void StoreSaves::KeepCopy(const std::string& name, const Document& document) {
 }
 
 // Before the device's write, and at once, as the copy's mark: a kill must not leave that save weighed as the older.
-void StoreSaves::SaveOnDeviceInstead(const std::string& name, const Document& document) {
-    const std::optional<int> timesSaved = name == names_.back() ? TimesSaved(document) : timesSaved_;
+void StoreSaves::SaveOnDeviceInstead(const std::string& name, const Document& document, bool givenUp) {
+    const bool pointer = name == names_.back();
+    const std::optional<int> timesSaved = pointer ? TimesSaved(document) : timesSaved_;
     Log("Could not write the remote {}: until the next start, this computer saves on the device", name);
-    if (!timesSaved) return;
+    // A pointer file that remote storage refused is not there: its counter is above the remote one already, and a
+    // remote one that equals it is another computer's save.
+    if (!timesSaved || (pointer && !givenUp)) return;
     Preferences::Get().SetInt(pref::kSavedOnDeviceInstead, *timesSaved);
     Preferences::Get().SaveChanges();
 }
 
-// Only the pointer file is looked at, which a save writes first: one read a save. Any counter but the one that this
-// computer took in or wrote, or none where it had one, is another computer's doing: a save, a delete-all, or remote
-// storage put back from an older copy.
+// Only the pointer file, which a save writes first, and the mark beside it are looked at: once a save. Any counter but
+// the one that this computer took in or wrote, or none where it had one, is another computer's doing: a save, a
+// delete-all, or remote storage put back from an older copy. So is any other mark, for after a delete-all the counter
+// starts again, and reaches this computer's in as many saves.
 bool StoreSaves::Behind(const std::string& name) {
     if (name != names_.back()) return false;
-    if (TimesSaved(Find(remote_, name, true)) == timesSaved_) return false;
+    if (TimesSaved(Find(remote_, name, true)) == timesSaved_ && ReadMark(remote_) == mark_) return false;
     Log("Another computer has saved since this one: until the next start, this one saves on the device");
     return true;
 }
@@ -311,6 +317,7 @@ bool StoreSaves::MarkDeleteAll() {
     if (!onRemote) return false;
     const int mark = NextDeleteAllMark(std::max(onDevice.value_or(0), *onRemote));
     if (!WriteMark(device_, mark) || !WriteMark(remote_, mark)) return false;
+    mark_ = mark;
     // The remote pointer file goes next.
     timesSaved_.reset();
     return true;

@@ -44,15 +44,16 @@ class StoreSaves {
     // Returns whether the remote set is to be played; it is not when one of its writes failed and the device holds the
     // whole set.
     bool TakeIn();
-    // Called before a file is written to remote storage: whether another computer has saved there since this one took
-    // the sets in or last saved. This one is then behind: its play goes to the device until the next start, which
-    // weighs it as play without the client.
+    // Called before a file is written to remote storage: whether another computer has saved or deleted all there since
+    // this one took the sets in or last saved. This one is then behind: its play goes to the device until the next
+    // start, which weighs it as play without the client.
     bool Behind(const std::string& name);
     // Called once the remote write of a file has succeeded.
     void KeepCopy(const std::string& name, const Document& document);
     // Called when the remote write of a file has failed or was given up, before it is made on the device instead: that
-    // save wins the next start over what it had written, or was to write, to remote storage.
-    void SaveOnDeviceInstead(const std::string& name, const Document& document);
+    // save wins the next start over what it had written, or was to write, to remote storage. A pointer file that remote
+    // storage refused, unlike one whose write was given up, is not there and never lands.
+    void SaveOnDeviceInstead(const std::string& name, const Document& document, bool givenUp);
     // Called before the device's file is written in play without the remote set.
     void PlayOnDevice(const std::string& name, std::string_view bytes);
     // Called by a delete-all with the client before it deletes the remote files: writes a new mark, on the device and
@@ -80,6 +81,8 @@ class StoreSaves {
     std::set<std::string> uncopied_;
     // The remote save counter as this computer took it in or last wrote it; none while it has seen none.
     std::optional<int> timesSaved_;
+    // The remote delete-all mark as this computer took it in or last wrote it; none when it did not read.
+    std::optional<int> mark_;
 };
 
 }  // namespace zomilo

@@ -84,6 +84,7 @@ bool FolderStore::FileWrite(std::string_view name, std::string_view bytes) {
     // What the system said of a write that failed; 0 once written.
     const int failure = Ask(
         [file = folder_ / name, bytes = std::string(bytes), reachable = reachable_](FileSystem& files) {
+            errno = 0;
             if (files.WriteAtomically(file, bytes, [&] { return reachable->load(); })) return 0;
             return errno != 0 ? errno : EIO;
         },

@@ -10,6 +10,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <map>
+#include <random>
+#include <set>
 #include <thread>
 
 #include "core/xml_text.h"
@@ -1064,6 +1067,41 @@ TEST_F(Store, ADeleteAllWithAnotherComputerOpenIsNotUndoneByIt) {
     EXPECT_EQ(other->Errors(), 0);
 }
 
+// The same, with the player saving on the first computer after the delete-all as often as the one left open had seen
+// saved before it: the counters are equal again, and the mark beside them tells that the open one is behind.
+TEST_F(Store, ADeleteAllWithAnotherComputerOpenIsNotUndoneWhenTheCountersMeetAgain) {
+    using Profiles = std::vector<int>;
+    Start(device, true);
+    device.Play(1, 10);
+    device.Play(2, 20);
+    device.Stop();
+    const int timesSaved = RemoteTimesSaved();
+    OpenElsewhere open([&] { other.Start(); },
+                       [&] {
+                           other.Play(1, 11);
+                           other->Close();
+                       });
+    ASSERT_TRUE(open.Started());
+
+    Start(device, true);
+    DeleteAllAndRestart(device);
+    device.Switch(1);
+    for (int jackpots = 30; RemoteTimesSaved() < timesSaved; ++jackpots) {
+        globalControl->jackpots = jackpots;
+        globalControl->SaveData();
+    }
+    ASSERT_EQ(RemoteTimesSaved(), timesSaved);
+    const int played = globalControl->jackpots;
+    device->Close();
+    EXPECT_TRUE(open.GoOn());
+
+    for (Device* computer : {&other, &third, &device}) {
+        Start(*computer, true);
+        EXPECT_EQ(ScrollThroughTheProfiles(), (Profiles{played, 0, 0, 0, 0, 0, 0, 0, 0}));
+    }
+    EXPECT_EQ(JackpotsIn(other.SaveFile("save1.xml.old1")), 11);
+}
+
 // The desktop and phone builds share the store build's data folder, without the store's client: what they play there
 // is play without the client, from which the store build's next start with it goes on.
 class AnotherBuild : public Store, public testing::WithParamInterface<Build> {};
@@ -1261,6 +1299,333 @@ TEST_F(Store, ItsOverlayPausesOnlyWhatCanBePausedAndNeverResumes) {
     EXPECT_TRUE(showOverlay());
     EXPECT_TRUE(showOverlay());
 }
+
+// Remote storage refuses a save's pointer file, which the device then holds, and the other computer, which has not seen
+// that save, saves once on remote storage. The two counters are equal, as for any two computers that played once each
+// without seeing the other's save: the remote set stays, the later save, and this one's is kept beside it.
+TEST_F(Store, ASaveWhosePointerFileIsRefusedDoesNotWinATieWithAnotherComputersSave) {
+    Start(device, true);
+    device.Play(1, 10);
+    Start(other, true);
+    Start(device, true);
+    device.Switch(1);
+    store->refused = "defaultSave.xml";
+    globalControl->jackpots = 11;
+    globalControl->SaveData();
+    Start(other, true);
+    other.Play(1, 12);
+    ASSERT_EQ(RemoteTimesSaved(), device.TimesSavedOnDisk());
+    for (Device* computer : {&device, &other}) {
+        Start(*computer, true);
+        EXPECT_EQ(globalControl->jackpots, 12);
+    }
+    EXPECT_EQ(JackpotsIn(device.SaveFile("save1.xml.old1")), 11);
+}
+
+// A number for a test from the environment, as a longer run by hand sets it.
+int Setting(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : otherwise;
+}
+
+// The disk of a soak's computer: cut off from the n-th operation after KillAt on, as a kill leaves it, and refusing
+// every new file in the store's folder while `refusing` says so.
+class HostileFiles final : public FileSystem {
+  public:
+    std::filesystem::path folder;
+    bool refusing = false;
+
+    void KillAt(int n) { count_ = 0, killAt_ = n; }
+    void Heal() { count_ = 0, killAt_ = -1; }
+    int Operations() const { return count_; }
+
+    bool Exists(const Path& path) override { return Alive() && FileSystem::Exists(path); }
+    bool CreateFolder(const Path& path) override { return Alive() && FileSystem::CreateFolder(path); }
+    std::optional<std::string> Read(const Path& file) override {
+        return Alive() ? FileSystem::Read(file) : std::nullopt;
+    }
+    bool Write(const Path& file, std::string_view bytes) override {
+        if (refusing && file.parent_path() == folder) return errno = EACCES, false;
+        return Alive() && FileSystem::Write(file, bytes);
+    }
+    bool Move(const Path& from, const Path& to) override { return Alive() && FileSystem::Move(from, to); }
+    bool Delete(const Path& file) override { return Alive() && FileSystem::Delete(file); }
+
+  private:
+    bool Flush(int) override { return Alive(); }
+    bool Alive() {
+        ++count_;
+        return killAt_ < 0 || count_ <= killAt_;
+    }
+
+    int count_ = 0;
+    int killAt_ = -1;
+};
+
+// Three computers of one player on one store folder, in random turns: each plays profile 1 to saves told apart by their
+// jackpots, one more each time, starts with the client or without it, on a folder that refuses writes, is gone or has a
+// file in its place, is killed in a save, deletes all, is left open while another plays or deletes all; and the folder
+// is put back from an earlier copy, made since the last delete-all. After each start with the client on the folder, the
+// profile played is the newest save kept, or a later one, and nothing from before a delete-all; what the game set aside
+// is never deleted; and the remote counter never goes down outside a delete-all or a put-back. Two computers that
+// played from the same save without seeing each other's are weighed by the counters: until each has started again with
+// the client, the newest does not bind.
+class Soak : public Store, public testing::WithParamInterface<int> {
+  protected:
+    enum Folder { healthy, refusing, gone, aFile };
+
+    struct Computer {
+        Device* device;
+        HostileFiles files;
+    };
+
+    // Starts the computer with or without the client on the folder as given, and returns profile 1's jackpots as it
+    // plays it.
+    int StartAs(Computer& computer, bool withClient, Folder state) {
+        Start(*computer.device, false);
+        computer.device->Stop();
+        computer.files.refusing = state == refusing;
+        if (state == gone || state == aFile) {
+            std::filesystem::rename(folder.Path(), away_);
+            if (state == aFile) WriteFile(folder.Path(), "not a folder");
+        }
+        withClient ? computer.device->Start() : StartWithoutClient(*computer.device);
+        computer.device->Switch(1);
+        return globalControl->jackpots;
+    }
+
+    void PutTheFolderBack() {
+        if (!exists(away_)) return;
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::rename(away_, folder.Path());
+    }
+
+    // Everything set aside in the data folders and in remote storage, with its bytes.
+    std::map<std::filesystem::path, std::string> SetAside() const {
+        std::map<std::filesystem::path, std::string> found;
+        std::vector<std::filesystem::path> places{folder.Path()};
+        for (const Computer& computer : computers_) places.push_back(computer.device->Data() / "Saves");
+        for (const std::filesystem::path& place : places) {
+            if (!std::filesystem::is_directory(place)) continue;
+            for (const auto& entry : std::filesystem::directory_iterator(place)) {
+                const std::string name = entry.path().filename().string();
+                if (name.find(".old") != std::string::npos || name.find(".unreadable") != std::string::npos ||
+                    name.find(".damaged") != std::string::npos) {
+                    found[entry.path()] = ReadFile(entry.path());
+                }
+            }
+        }
+        return found;
+    }
+
+    std::filesystem::path away_ = folder.Path().string() + ".away";
+    std::vector<Computer> computers_{3};
+};
+
+TEST_P(Soak, NoPlayIsLostOrHidden) {
+    std::mt19937 random(GetParam());
+    const auto roll = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+    Device* const devices[] = {&device, &other, &third};
+    for (int c = 0; c < 3; ++c) {
+        computers_[c].device = devices[c];
+        computers_[c].files.folder = folder.Path();
+        devices[c]->files = &computers_[c].files;
+    }
+    int tag = 0;
+    // The newest save kept, and the last tag before the last delete-all.
+    int newest = 0;
+    int erasedUpTo = -1;
+    std::set<int> alsoErased;
+    // The computers that must start with the client before the newest binds again.
+    std::set<int> unsettled;
+    int counter = -1;
+    std::map<std::filesystem::path, std::string> setAside;
+    std::vector<std::unique_ptr<TemporaryFolder>> copies;
+    std::string trail;
+    const int turns = Setting("SOAK_TURNS", 60);
+
+    const auto unsettle = [&] {
+        for (int c = 0; c < 3; ++c) unsettled.insert(c);
+    };
+    // After a start: checks what it plays. `binding` when it started with the client on the folder.
+    const auto check = [&](int c, int played, bool binding) {
+        trail += fmt::format("   computer {} plays {}, remote counter {}\n", c, played, RemoteTimesSaved());
+        if (!binding) return;
+        if (erasedUpTo >= 0) {
+            ASSERT_TRUE(played == 0 || (played > erasedUpTo && !alsoErased.contains(played)))
+                << trail << "played " << played << " erased up to " << erasedUpTo;
+        }
+        if (unsettled.empty()) {
+            ASSERT_GE(played, newest) << trail << "played " << played << ", newest " << newest;
+        }
+        // Until then the start goes on by the counters, from which the next ones go on.
+        newest = unsettled.empty() ? std::max(played, newest) : played;
+        unsettled.erase(c);
+    };
+    // Saves in a session that played `seen`, and returns the save's jackpots. A save from an older one than the newest,
+    // or one that did not go to remote storage, is weighed by the counters.
+    const auto save = [&](int seen, bool remotely) {
+        if (seen < newest || !remotely) unsettle();
+        globalControl->jackpots = ++tag;
+        globalControl->SaveData();
+        newest = tag;
+        return tag;
+    };
+
+    for (int turn = 0; turn < turns; ++turn) {
+        const int c = roll(3);
+        Computer& computer = computers_[c];
+        const int what = roll(20);
+        bool countersMayGoDown = false;
+        if (what < 9) {
+            // Plays a session to one to three saves and closes, or is killed in the last.
+            const bool withClient = roll(4) != 0;
+            const Folder state = roll(3) != 0 ? healthy : Folder(roll(4));
+            const bool killed = roll(4) == 0;
+            const bool awayInPlay = state == healthy && roll(8) == 0;
+            trail += fmt::format("{}: computer {} plays, client {}, folder {}, killed {}, away {}\n", turn, c,
+                                 withClient, int(state), killed, awayInPlay);
+            int seen = StartAs(computer, withClient, state);
+            check(c, seen, withClient && (state == healthy || state == refusing));
+            if (HasFatalFailure()) break;
+            if (awayInPlay) std::filesystem::rename(folder.Path(), away_);
+            const int saves = 1 + roll(3);
+            for (int s = 0; s < saves; ++s) {
+                if (killed && s == saves - 1) {
+                    computer.files.KillAt(roll(40));
+                    if (seen < newest || !(withClient && state == healthy && !awayInPlay)) unsettle();
+                    globalControl->jackpots = ++tag;
+                    globalControl->SaveData();
+                    computer.device->Stop();
+                    computer.files.Heal();
+                    break;
+                }
+                seen = save(seen, withClient && state == healthy && !awayInPlay);
+                trail += fmt::format("   saves {}, remote counter {}\n", seen, RemoteTimesSaved());
+            }
+            if (!killed) {
+                (*computer.device)->Close();
+                computer.device->Stop();
+            }
+            computer.files.refusing = false;
+            PutTheFolderBack();
+        } else if (what < 11) {
+            // Deletes all, with the client or without it, or is killed in it; then the same computer starts again.
+            const bool withClient = roll(3) != 0;
+            const bool killed = roll(3) == 0;
+            trail += fmt::format("{}: computer {} deletes all, client {}, killed {}\n", turn, c, withClient, killed);
+            const int seen = StartAs(computer, withClient, healthy);
+            check(c, seen, withClient);
+            if (HasFatalFailure()) break;
+            if (killed) computer.files.KillAt(roll(200));
+            const Ref<GlobalControl> old = globalControl;
+            Preferences::Get().DeleteAll();
+            saveLoadManager->DeleteAll();
+            (void)(*computer.device)
+                ->WaitFor([&] { return !old && globalControl && globalControl->initialDataLoaded; }, 5);
+            computer.device->Stop();
+            computer.files.Heal();
+            const int played = StartAs(computer, true, healthy);
+            trail += fmt::format("   then plays {}\n", played);
+            // Put back from before it, remote storage holds what it erased, which the computer that heard of it sets
+            // aside with what was played on it since.
+            copies.clear();
+            if (played == 0 && withClient) {
+                erasedUpTo = tag;
+                newest = 0;
+                unsettled.clear();
+            } else {
+                // Without the client, the remote saves stay where another computer has saved more often since.
+                unsettle();
+                check(c, played, killed);
+            }
+            if (HasFatalFailure()) break;
+            countersMayGoDown = true;
+            computer.device->Stop();
+        } else if (what < 14) {
+            // A start with the client on the folder, which only looks.
+            trail += fmt::format("{}: computer {} starts\n", turn, c);
+            check(c, StartAs(computer, true, healthy), true);
+            if (HasFatalFailure()) break;
+            computer.device->Stop();
+        } else if (what < 16) {
+            // Remote storage copied, or put back from an earlier copy.
+            Start(device, false);
+            device.Stop();
+            if (copies.empty() || roll(2) == 0) {
+                trail += fmt::format("{}: remote storage copied\n", turn);
+                copies.push_back(std::make_unique<TemporaryFolder>());
+                CopyFolder(folder.Path(), copies.back()->Path());
+            } else {
+                const int from = roll(int(copies.size()));
+                trail += fmt::format("{}: remote storage put back from copy {}\n", turn, from);
+                CopyFolder(copies[from]->Path(), folder.Path());
+                unsettle();
+                countersMayGoDown = true;
+                for (auto it = setAside.begin(); it != setAside.end();) {
+                    it = it->first.parent_path() == folder.Path() ? setAside.erase(it) : std::next(it);
+                }
+            }
+        } else {
+            // Left open with the client while another plays with it to a save or more, or deletes all first, then
+            // saves itself.
+            const int p = (c + 1 + roll(2)) % 3;
+            const int saves = roll(3);
+            const bool erase = roll(3) == 0;
+            const int leftOpen = tag + saves + 1;
+            trail += fmt::format("{}: computer {} left open while {} deletes all {} and saves {} times\n", turn, c, p,
+                                 erase, saves);
+            Start(device, false);
+            device.Stop();
+            Device& open = *computer.device;
+            OpenElsewhere elsewhere([&] { open.Start(); },
+                                    [&] {
+                                        open.Switch(1);
+                                        globalControl->jackpots = leftOpen;
+                                        globalControl->SaveData();
+                                        open->Close();
+                                    });
+            ASSERT_TRUE(elsewhere.Started()) << trail;
+            const std::string pointer = ReadFile(folder.Path() / "defaultSave.xml");
+            int seen = StartAs(computers_[p], true, healthy);
+            check(p, seen, true);
+            if (HasFatalFailure()) break;
+            if (erase) {
+                DeleteAllAndRestart(*computers_[p].device);
+                copies.clear();
+                erasedUpTo = tag;
+                newest = seen = 0;
+                unsettled.clear();
+            }
+            for (int s = 0; s < saves; ++s) seen = save(seen, true);
+            (*computers_[p].device)->Close();
+            computers_[p].device->Stop();
+            ASSERT_TRUE(elsewhere.GoOn()) << trail;
+            tag = leftOpen;
+            // Where the other has written remote storage since, this one is behind.
+            if (ReadFile(folder.Path() / "defaultSave.xml") != pointer) unsettle();
+            // Played on from before the delete-all, that save must not come back either.
+            if (erase) alsoErased.insert(leftOpen);
+            newest = erase ? newest : tag;
+            countersMayGoDown = erase;
+        }
+        // What the game set aside stays, and the remote counter goes down only where it may.
+        const std::map<std::filesystem::path, std::string> now = SetAside();
+        for (const auto& [path, bytes] : setAside) {
+            const auto found = now.find(path);
+            ASSERT_TRUE(found != now.end() && found->second == bytes) << trail << path << " is gone or changed";
+        }
+        setAside = now;
+        const int remote = exists(folder.Path() / "defaultSave.xml") ? RemoteTimesSaved() : -1;
+        if (!countersMayGoDown && remote >= 0 && counter >= 0) {
+            ASSERT_GE(remote, counter) << trail << "remote counter went down";
+        }
+        if (remote >= 0 || countersMayGoDown) counter = remote;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Soak,
+                         testing::Range(Setting("SOAK_FIRST", 1), Setting("SOAK_FIRST", 1) + Setting("SOAK_SEEDS", 3)));
 
 }  // namespace
 }  // namespace zomilo

@@ -10,9 +10,9 @@
 
 namespace zomilo {
 
-// The files that the game writes. Nothing throws: each call tells whether it worked, and one that fails leaves errno
-// saying why, as the system's own calls do. The virtual calls are the single operations on the disk, so that a test can
-// make any one of them fail.
+// The files that the game writes. Nothing throws: each call tells whether it worked, and a write, a move, a delete or a
+// folder's making that fails leaves errno saying why, as the system's own calls do. The virtual calls are the single
+// operations on the disk, so that a test can make any one of them fail.
 class FileSystem {
   public:
     using Path = std::filesystem::path;
