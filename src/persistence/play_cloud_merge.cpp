@@ -25,6 +25,7 @@ bool SavedBehind(int saveFile) { return (UnfinishedMerge() & (1 << saveFile)) !=
 
 void ForgetUnfinishedMerge() {
     Preferences::Get().DeleteKey(pref::kUnfinishedMerge);
+    Preferences::Get().DeleteKey(pref::kUnfinishedMergeCounter);
     Preferences::Get().SaveChanges();
 }
 
@@ -119,6 +120,7 @@ void PlayCloudDataManager::HearDeleteAll() {
     Preferences& preferences = Preferences::Get();
     preferences.DeleteKey(pref::kNotInCloud);
     preferences.DeleteKey(pref::kUnfinishedMerge);
+    preferences.DeleteKey(pref::kUnfinishedMergeCounter);
     const bool fresh = !defaultSlot_;
     if (fresh) {
         if (!saveLoadManager->ReplaceDefaultSave(kFirstProfile, 0)) return ManageAbortAuthentication();
@@ -192,7 +194,15 @@ void PlayCloudDataManager::Compare(const std::optional<std::string>& s) {
 }
 
 void PlayCloudDataManager::TakeOverFromCloud(const DefaultSlot& slot) {
-    int behind = UnfinishedMerge() | kBehind;
+    Preferences& preferences = Preferences::Get();
+    // What was saved since the merge was cut short outlasts this one only where the device has saved more often since
+    // then than the other devices have, by the counters, as anywhere else. Otherwise it was left while another
+    // played: the cloud's play is taken, and the device's kept beside it.
+    const int cutAt = preferences.GetInt(pref::kUnfinishedMergeCounter);
+    const int savedHere = globalControl->timesSaved - std::max(cutAt - kUnfinishedMergeLag, 0);
+    const bool othersSavedAsOften =
+        preferences.HasKey(pref::kUnfinishedMergeCounter) && !pointerUnread_ && slot.timesSaved - cutAt >= savedHere;
+    int behind = (othersSavedAsOften ? 0 : UnfinishedMerge()) | kBehind;
     // Without its counter the device cannot tell what is newer. What it played after its last upload stays, as what is
     // played after a merge was cut short does.
     for (int saveFile = kFirstProfile; pointerUnread_ && saveFile <= kLastProfile; ++saveFile) {
@@ -200,7 +210,8 @@ void PlayCloudDataManager::TakeOverFromCloud(const DefaultSlot& slot) {
             (NotInCloud() & 1 << saveFile) != 0 ? saveLoad->ReadSave(saveFile) : std::nullopt;
         if (text && !SaveLoad::IsBlank(*text, saveFile)) behind |= 1 << saveFile;
     }
-    Preferences::Get().SetInt(pref::kUnfinishedMerge, behind);
+    preferences.SetInt(pref::kUnfinishedMerge, behind);
+    preferences.SetInt(pref::kUnfinishedMergeCounter, slot.timesSaved);
     // A cloud that a delete-all emptied may have no profile in its default slot.
     const bool taken = slot.profileText.empty() ? true
                        : SavedBehind(slot.profile)

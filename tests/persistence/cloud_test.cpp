@@ -7,6 +7,7 @@
 #include "persistence/save_load_manager.h"
 #include "persistence/saving_icons_controller.h"
 #include "platform/folder_cloud.h"
+#include "playtest/trial.h"
 #include "shell/scene_change_controller.h"
 
 namespace zomilo {
@@ -664,6 +665,14 @@ class Turns : public Cloud {
         EXPECT_EQ(ReadFile(Slot(0)), DefaultSlotText(which.TimesSavedOnDisk(), file));
     }
 
+    // Whether a file of the device named so and a number holds a profile with that many jackpots.
+    static bool Holds(const Device& which, std::string_view name, int jackpots) {
+        for (int n = 1; n <= 3; ++n) {
+            if (JackpotsIn(which.SaveFile(fmt::format("{}{}", name, n))) == jackpots) return true;
+        }
+        return false;
+    }
+
     Device tablet;
 };
 
@@ -766,6 +775,58 @@ TEST_F(Turns, ASaveJustBeforeAKillReachesTheCloudAtTheNextStart) {
         tablet.Start();
         EXPECT_EQ(JackpotsIn(tablet.SaveFile(4)), jackpots);
         tablet.Stop();
+    }
+}
+
+// The phone's merge is cut short, and the phone left open while the tablet plays profile 2 and saves that many times;
+// then the phone plays it on what it held, and saves that many times. What the phone saved after its merge was cut
+// short outlasts the merge that its next start repeats only where it saved more often: otherwise that start takes the
+// tablet's play and keeps its own beside it, and a new device goes on from the tablet's play.
+TEST_F(Turns, WhatIsSavedAfterAMergeWasCutShortOutlastsItOnlyWhenSavedMoreOftenThanElsewhere) {
+    for (const auto& [tabletSaves, phoneSaves] : {std::pair{1, 1}, {3, 1}, {1, 2}}) {
+        SCOPED_TRACE(testing::Message() << tabletSaves << " and " << phoneSaves);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        Device phone, tablet, newcomer;
+        for (Device* const which : {&phone, &tablet, &newcomer}) Connect(*which);
+        phone.Start();
+        phone.Play(2, 1);
+        phone.Stop();
+        tablet.Start();
+        tablet.Play(2, 2);
+        tablet.Play(2, 3);
+        tablet.Stop();
+
+        Arrange(ReadOf(2));
+        phone.Start();
+        ASSERT_TRUE(playCloudDataManager->abortCloud);
+        const int others = 10 + tabletSaves;
+        Trial<int>([&] {
+            phone.Stop();
+            tablet.Start();
+            for (int jackpots = 11; jackpots <= others; ++jackpots) tablet.Play(2, jackpots);
+            tablet->Close();
+            tablet.Stop();
+            return 0;
+        }).Take();
+        for (int jackpots = 21; jackpots <= 20 + phoneSaves; ++jackpots) phone.Play(2, jackpots);
+        const int own = globalControl->jackpots;
+        phone->Close();
+        phone.Stop();
+
+        const int played = phoneSaves > tabletSaves ? own : others;
+        phone.Start();
+        phone.Settle();
+        EXPECT_EQ(JackpotsIn(phone.SaveFile(2)), played);
+        EXPECT_TRUE(played == own || Holds(phone, "save2.xml.old", own));
+        EXPECT_EQ(JackpotsIn(Slot(2)), played);
+        phone.Stop();
+        for (Device* const which : {&tablet, &newcomer}) {
+            which->Start();
+            EXPECT_EQ(JackpotsIn(which->SaveFile(2)), played);
+            which->Stop();
+        }
+        EXPECT_TRUE(played == others || Holds(tablet, "save2.xml.old", others));
     }
 }
 
