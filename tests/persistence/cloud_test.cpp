@@ -371,20 +371,22 @@ TEST_F(Cloud, WhatIsPlayedAfterAMergeWasCutShortOutlastsTheNextStart) {
 
 TEST_F(Cloud, AWriteThatIsNotAnsweredIsSentAgainAfterTenSecondsAndItsLateAnswerIsIgnored) {
     device.Start();
-    // The commit, and then the open of the write sent again, answer too late.
-    Arrange(kAfterTheLook + 1, 2, 10.5f);
+    // The commit, and then the open of the write sent again, after the look that it follows, answer too late.
+    Arrange(kAfterTheLook + 1, 1, 10.5f);
     globalControl->SaveData();
     device->Wait(9.5f);
     EXPECT_TRUE(savingIconsController->CloudShown());
     EXPECT_EQ(trouble.calls, kAfterTheLook + 2);
+    trouble.first = trouble.last = kAfterTheLook + 2 + kAfterTheLook;
 
     device->Wait(0.75f);
-    EXPECT_EQ(trouble.calls, kAfterTheLook + 3);
+    EXPECT_EQ(trouble.calls, kAfterTheLook + 3 + kAfterTheLook);
     device->Wait(0.75f);
     EXPECT_TRUE(playCloudDataManager->isProcessing) << "the late commit has ended the write sent after it";
 
     device->Wait(10);
-    EXPECT_EQ(trouble.calls, kAfterTheLook + 7) << "the late open has been committed";
+    // Each write given up is followed by a look.
+    EXPECT_EQ(trouble.calls, kAfterTheLook + 7 + 2 * kAfterTheLook) << "the late open has been committed";
     EXPECT_EQ(ReadFile(Slot(0)), "1-timesSaved-" + ReadFile(device.SaveFile(1)));
     EXPECT_FALSE(savingIconsController->CloudShown());
     EXPECT_FALSE(playCloudDataManager->abortCloud);
@@ -828,6 +830,43 @@ TEST_F(Turns, WhatIsSavedAfterAMergeWasCutShortOutlastsItOnlyWhenSavedMoreOftenT
         }
         EXPECT_TRUE(played == others || Holds(tablet, "save2.xml.old", others));
     }
+}
+
+// The tablet is stopped while its profile's write waits for an answer, a laptop closed in the middle of an upload, and
+// the phone plays 120 s and saves four times meanwhile. When the tablet wakes, the write that it gives up and sends
+// again, and the default slot after it, go over nothing of the phone's play.
+TEST_F(Turns, AWriteSentAgainAfterAStopGoesOverNothingPlayedMeanwhile) {
+    device.Start();
+    device.Play(3, 1);
+    device->Close();
+    device.Stop();
+    tablet.Start();
+    tablet.Switch(3);
+    globalControl->jackpots = 2;
+    Arrange(kAfterTheLook + 1, 1, Trouble::kNever);
+    globalControl->SaveData();
+    tablet->Step(3);
+    ASSERT_TRUE(playCloudDataManager->isProcessing);
+    const int counter = Trial<int>([&] {
+                            tablet.Stop();
+                            trouble = {};
+                            device.Start();
+                            for (int jackpots = 11; jackpots <= 14; ++jackpots) {
+                                device->Wait(30);
+                                device.Play(3, jackpots);
+                            }
+                            device->Close();
+                            device.Stop();
+                            return CounterOf(ReadFile(Slot(0)));
+                        }).Take();
+    tablet->Wait(12);
+    tablet.Settle();
+    tablet->Close();
+    tablet.Stop();
+    EXPECT_EQ(CounterOf(ReadFile(Slot(0))), counter);
+    EXPECT_EQ(JackpotsIn(Slot(3)), 14);
+    tablet.Start();
+    EXPECT_EQ(JackpotsIn(tablet.SaveFile(3)), 14);
 }
 
 TEST_F(Turns, AClosedGameThatTheCloudNeverAnswersEndsWithinTheLimit) {
