@@ -158,7 +158,7 @@ void PlayCloudDataManager::UnlockAchievements() {
 }
 
 // Reading a slot. A read that fails says nothing about what the slot holds, so that nothing may be written after it:
-// the cloud is given up, and the next start tries again.
+// the cloud is given up, and the next start tries again; a look is taken again first (below).
 
 // A look is taken before every save's uploads: one that fails, or waits 10 s, is taken again, as a write is sent
 // again, and nothing is uploaded until one has been read. Any other read that does so gives the cloud up.

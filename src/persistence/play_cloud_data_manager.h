@@ -27,8 +27,9 @@ class PlayCloudDataManager : public Component {
     static constexpr float kWaitLimit = 10.0f;
     // Seconds that closing the game waits for the queued uploads. They are the clock's, as no frame runs then.
     static constexpr float kCloseWait = 3.0f;
-    // Seconds that a look at the default slot stands for the writes sent again after it, while the game keeps the
-    // focus. The uploads of a save always follow a look of their own.
+    // Seconds that a look at the default slot stands for the texts sent again after it, while the game keeps the
+    // focus. The uploads of a save, and what follows a write given up for want of an answer, always follow a look of
+    // their own.
     static constexpr float kLookLasts = 60.0f;
 
     PlayCloudDataManager(CloudClient& client, bool googlePlay);

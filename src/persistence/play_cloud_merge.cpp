@@ -25,16 +25,20 @@ bool SavedBehind(int saveFile) { return (UnfinishedMerge() & (1 << saveFile)) !=
 
 void ForgetUnfinishedMerge() {
     Preferences::Get().DeleteKey(pref::kUnfinishedMerge);
+    Preferences::Get().DeleteKey(pref::kUnfinishedMergeCounter);
+    Preferences::Get().DeleteKey(pref::kUnfinishedMergeSaves);
     Preferences::Get().SaveChanges();
 }
 
 }  // namespace
 
 void PlayCloudDataManager::NoteLocalSave(int saveFile) {
-    if (UnfinishedMerge() == 0 || SavedBehind(saveFile)) return;
-    Preferences::Get().SetInt(pref::kUnfinishedMerge, UnfinishedMerge() | (1 << saveFile));
+    if (UnfinishedMerge() == 0) return;
+    Preferences& preferences = Preferences::Get();
+    preferences.SetInt(pref::kUnfinishedMerge, UnfinishedMerge() | (1 << saveFile));
+    preferences.SetInt(pref::kUnfinishedMergeSaves, preferences.GetInt(pref::kUnfinishedMergeSaves) + 1);
     // At once, with the file, and not at the end of the frame: the game may be killed before then.
-    Preferences::Get().SaveChanges();
+    preferences.SaveChanges();
 }
 
 void PlayCloudDataManager::SaveLoadedData(const std::optional<std::string>& s) {
@@ -119,6 +123,8 @@ void PlayCloudDataManager::HearDeleteAll() {
     Preferences& preferences = Preferences::Get();
     preferences.DeleteKey(pref::kNotInCloud);
     preferences.DeleteKey(pref::kUnfinishedMerge);
+    preferences.DeleteKey(pref::kUnfinishedMergeCounter);
+    preferences.DeleteKey(pref::kUnfinishedMergeSaves);
     const bool fresh = !defaultSlot_;
     if (fresh) {
         if (!saveLoadManager->ReplaceDefaultSave(kFirstProfile, 0)) return ManageAbortAuthentication();
@@ -192,7 +198,15 @@ void PlayCloudDataManager::Compare(const std::optional<std::string>& s) {
 }
 
 void PlayCloudDataManager::TakeOverFromCloud(const DefaultSlot& slot) {
-    int behind = UnfinishedMerge() | kBehind;
+    Preferences& preferences = Preferences::Get();
+    // What was saved since the merge was cut short outlasts this one only where the device has saved more often since
+    // than the cloud's counter has gone up, as the counters decide anywhere else. Otherwise the device was left while
+    // another played: the cloud's play is taken, and the device's kept beside it.
+    const bool counted = preferences.HasKey(pref::kUnfinishedMergeCounter);
+    const bool ownSavesStay = !counted || pointerUnread_ ||
+                              preferences.GetInt(pref::kUnfinishedMergeSaves) >
+                                  slot.timesSaved - preferences.GetInt(pref::kUnfinishedMergeCounter);
+    int behind = (ownSavesStay ? UnfinishedMerge() : 0) | kBehind;
     // Without its counter the device cannot tell what is newer. What it played after its last upload stays, as what is
     // played after a merge was cut short does.
     for (int saveFile = kFirstProfile; pointerUnread_ && saveFile <= kLastProfile; ++saveFile) {
@@ -200,7 +214,11 @@ void PlayCloudDataManager::TakeOverFromCloud(const DefaultSlot& slot) {
             (NotInCloud() & 1 << saveFile) != 0 ? saveLoad->ReadSave(saveFile) : std::nullopt;
         if (text && !SaveLoad::IsBlank(*text, saveFile)) behind |= 1 << saveFile;
     }
-    Preferences::Get().SetInt(pref::kUnfinishedMerge, behind);
+    preferences.SetInt(pref::kUnfinishedMerge, behind);
+    if (!counted || !ownSavesStay) {
+        preferences.SetInt(pref::kUnfinishedMergeCounter, slot.timesSaved);
+        preferences.DeleteKey(pref::kUnfinishedMergeSaves);
+    }
     // A cloud that a delete-all emptied may have no profile in its default slot.
     const bool taken = slot.profileText.empty() ? true
                        : SavedBehind(slot.profile)

@@ -110,6 +110,9 @@ void PlayCloudDataManager::FailUnanswered() {
     ++operation_;
     Upload upload = std::move(*unanswered_);
     EndOperation();
+    // The device may have been stopped or asleep while it waited, and another played meanwhile: what it sends next
+    // follows a look.
+    lookDue_ = true;
     // It may land all the same, unheard: the default slot holding it then holds this device's counter.
     if (upload.saveFile == kDefaultSlot) givenUp_.insert(upload.data);
     if (upload.saveFile == kDefaultSlot || savesToUpload.contains(upload.saveFile)) return;

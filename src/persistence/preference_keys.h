@@ -25,6 +25,11 @@ inline constexpr const char* kLegacyProfile = "profile";
 // once profile N has been saved meanwhile, or when the merge began without a counter and the cloud lacked that
 // profile's last save.
 inline constexpr const char* kUnfinishedMerge = "unfinishedMerge";
+// While the device is behind a merge: the cloud's save counter when it began, and how often the device has saved
+// since. What it saved outlasts the next start's merge only while it has saved more often than the cloud's counter has
+// gone up since.
+inline constexpr const char* kUnfinishedMergeCounter = "unfinishedMergeCounter";
+inline constexpr const char* kUnfinishedMergeSaves = "unfinishedMergeSaves";
 // Not 0 while a delete-all has not ended: 1 while the device's files may still be there, then 2 plus the first cloud
 // slot that has not been answered empty.
 inline constexpr const char* kUnfinishedDeleteAll = "unfinishedDeleteAll";

@@ -7,6 +7,7 @@
 #include "persistence/save_load_manager.h"
 #include "persistence/saving_icons_controller.h"
 #include "platform/folder_cloud.h"
+#include "playtest/trial.h"
 #include "shell/scene_change_controller.h"
 
 namespace zomilo {
@@ -370,20 +371,22 @@ TEST_F(Cloud, WhatIsPlayedAfterAMergeWasCutShortOutlastsTheNextStart) {
 
 TEST_F(Cloud, AWriteThatIsNotAnsweredIsSentAgainAfterTenSecondsAndItsLateAnswerIsIgnored) {
     device.Start();
-    // The commit, and then the open of the write sent again, answer too late.
-    Arrange(kAfterTheLook + 1, 2, 10.5f);
+    // The commit, and then the open of the write sent again, after the look that it follows, answer too late.
+    Arrange(kAfterTheLook + 1, 1, 10.5f);
     globalControl->SaveData();
     device->Wait(9.5f);
     EXPECT_TRUE(savingIconsController->CloudShown());
     EXPECT_EQ(trouble.calls, kAfterTheLook + 2);
+    trouble.first = trouble.last = kAfterTheLook + 2 + kAfterTheLook;
 
     device->Wait(0.75f);
-    EXPECT_EQ(trouble.calls, kAfterTheLook + 3);
+    EXPECT_EQ(trouble.calls, kAfterTheLook + 3 + kAfterTheLook);
     device->Wait(0.75f);
     EXPECT_TRUE(playCloudDataManager->isProcessing) << "the late commit has ended the write sent after it";
 
     device->Wait(10);
-    EXPECT_EQ(trouble.calls, kAfterTheLook + 7) << "the late open has been committed";
+    // Each write given up is followed by a look.
+    EXPECT_EQ(trouble.calls, kAfterTheLook + 7 + 2 * kAfterTheLook) << "the late open has been committed";
     EXPECT_EQ(ReadFile(Slot(0)), "1-timesSaved-" + ReadFile(device.SaveFile(1)));
     EXPECT_FALSE(savingIconsController->CloudShown());
     EXPECT_FALSE(playCloudDataManager->abortCloud);
@@ -664,6 +667,14 @@ class Turns : public Cloud {
         EXPECT_EQ(ReadFile(Slot(0)), DefaultSlotText(which.TimesSavedOnDisk(), file));
     }
 
+    // Whether a file of the device named so and a number holds a profile with that many jackpots.
+    static bool Holds(const Device& which, std::string_view name, int jackpots) {
+        for (int n = 1; n <= 3; ++n) {
+            if (JackpotsIn(which.SaveFile(fmt::format("{}{}", name, n))) == jackpots) return true;
+        }
+        return false;
+    }
+
     Device tablet;
 };
 
@@ -767,6 +778,95 @@ TEST_F(Turns, ASaveJustBeforeAKillReachesTheCloudAtTheNextStart) {
         EXPECT_EQ(JackpotsIn(tablet.SaveFile(4)), jackpots);
         tablet.Stop();
     }
+}
+
+// The phone's merge is cut short, and the phone left open while the tablet plays profile 2 and saves that many times;
+// then the phone plays it on what it held, and saves that many times. What the phone saved after its merge was cut
+// short outlasts the merge that its next start repeats only where it saved more often: otherwise that start takes the
+// tablet's play and keeps its own beside it, and a new device goes on from the tablet's play.
+TEST_F(Turns, WhatIsSavedAfterAMergeWasCutShortOutlastsItOnlyWhenSavedMoreOftenThanElsewhere) {
+    for (const auto& [tabletSaves, phoneSaves] : {std::pair{1, 1}, {3, 1}, {1, 2}}) {
+        SCOPED_TRACE(testing::Message() << tabletSaves << " and " << phoneSaves);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        Device phone, tablet, newcomer;
+        for (Device* const which : {&phone, &tablet, &newcomer}) Connect(*which);
+        phone.Start();
+        phone.Play(2, 1);
+        phone.Stop();
+        tablet.Start();
+        tablet.Play(2, 2);
+        tablet.Play(2, 3);
+        tablet.Stop();
+
+        Arrange(ReadOf(2));
+        phone.Start();
+        ASSERT_TRUE(playCloudDataManager->abortCloud);
+        const int others = 10 + tabletSaves;
+        Trial<int>([&] {
+            phone.Stop();
+            tablet.Start();
+            for (int jackpots = 11; jackpots <= others; ++jackpots) tablet.Play(2, jackpots);
+            tablet->Close();
+            tablet.Stop();
+            return 0;
+        }).Take();
+        for (int jackpots = 21; jackpots <= 20 + phoneSaves; ++jackpots) phone.Play(2, jackpots);
+        const int own = globalControl->jackpots;
+        phone->Close();
+        phone.Stop();
+
+        const int played = phoneSaves > tabletSaves ? own : others;
+        phone.Start();
+        phone.Settle();
+        EXPECT_EQ(JackpotsIn(phone.SaveFile(2)), played);
+        EXPECT_TRUE(played == own || Holds(phone, "save2.xml.old", own));
+        EXPECT_EQ(JackpotsIn(Slot(2)), played);
+        phone.Stop();
+        for (Device* const which : {&tablet, &newcomer}) {
+            which->Start();
+            EXPECT_EQ(JackpotsIn(which->SaveFile(2)), played);
+            which->Stop();
+        }
+        EXPECT_TRUE(played == others || Holds(tablet, "save2.xml.old", others));
+    }
+}
+
+// The tablet is stopped while its profile's write waits for an answer, a laptop closed in the middle of an upload, and
+// the phone plays 120 s and saves four times meanwhile. When the tablet wakes, the write that it gives up and sends
+// again, and the default slot after it, go over nothing of the phone's play.
+TEST_F(Turns, AWriteSentAgainAfterAStopGoesOverNothingPlayedMeanwhile) {
+    device.Start();
+    device.Play(3, 1);
+    device->Close();
+    device.Stop();
+    tablet.Start();
+    tablet.Switch(3);
+    globalControl->jackpots = 2;
+    Arrange(kAfterTheLook + 1, 1, Trouble::kNever);
+    globalControl->SaveData();
+    tablet->Step(3);
+    ASSERT_TRUE(playCloudDataManager->isProcessing);
+    const int counter = Trial<int>([&] {
+                            tablet.Stop();
+                            trouble = {};
+                            device.Start();
+                            for (int jackpots = 11; jackpots <= 14; ++jackpots) {
+                                device->Wait(30);
+                                device.Play(3, jackpots);
+                            }
+                            device->Close();
+                            device.Stop();
+                            return CounterOf(ReadFile(Slot(0)));
+                        }).Take();
+    tablet->Wait(12);
+    tablet.Settle();
+    tablet->Close();
+    tablet.Stop();
+    EXPECT_EQ(CounterOf(ReadFile(Slot(0))), counter);
+    EXPECT_EQ(JackpotsIn(Slot(3)), 14);
+    tablet.Start();
+    EXPECT_EQ(JackpotsIn(tablet.SaveFile(3)), 14);
 }
 
 TEST_F(Turns, AClosedGameThatTheCloudNeverAnswersEndsWithinTheLimit) {
