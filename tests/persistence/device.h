@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -58,9 +59,13 @@ class Device {
     std::unique_ptr<Session> session_;
 };
 
-// The disk as a kill leaves it: from the n-th operation after KillAt on, nothing reaches it.
+// The disk as a kill leaves it: from the n-th operation after KillAt on, nothing reaches it. While `refusing` says so,
+// it also refuses every new file in the folder `refused`, as one without write permission does.
 class KilledFiles final : public FileSystem {
   public:
+    std::filesystem::path refused;
+    bool refusing = false;
+
     void KillAt(int n) { count_ = 0, killAt_ = n; }
     void Heal() { count_ = 0, killAt_ = -1; }
     bool Killed() const { return killAt_ >= 0 && count_ > killAt_; }
@@ -72,7 +77,10 @@ class KilledFiles final : public FileSystem {
     std::optional<std::string> Read(const Path& file) override {
         return Alive() ? FileSystem::Read(file) : std::nullopt;
     }
-    bool Write(const Path& file, std::string_view bytes) override { return Alive() && FileSystem::Write(file, bytes); }
+    bool Write(const Path& file, std::string_view bytes) override {
+        if (refusing && file.parent_path() == refused) return errno = EACCES, false;
+        return Alive() && FileSystem::Write(file, bytes);
+    }
     bool Move(const Path& from, const Path& to) override { return Alive() && FileSystem::Move(from, to); }
     bool Delete(const Path& file) override { return Alive() && FileSystem::Delete(file); }
 

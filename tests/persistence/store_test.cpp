@@ -252,6 +252,33 @@ class Store : public testing::Test {
         ASSERT_TRUE(computer->WaitFor([&] { return !old && globalControl && globalControl->initialDataLoaded; }));
     }
 
+    // Starts the computer with its disk cut off at each file operation of the start in turn, each time on its data
+    // folder and remote storage as they are now, and then runs `check`.
+    void StartKilledAtEachOperation(Device& computer, const std::function<void()>& check) {
+        computer.Stop();
+        const TemporaryFolder saved;
+        CopyFolder(computer.Data(), saved.Path() / "device");
+        CopyFolder(folder.Path(), saved.Path() / "remote");
+        KilledFiles files;
+        computer.files = &files;
+        computer.Launch();
+        const int operations = files.Operations();
+        for (int cut = 0; cut < operations; ++cut) {
+            SCOPED_TRACE(cut);
+            computer.Stop();
+            CopyFolder(saved.Path() / "device", computer.Data());
+            CopyFolder(saved.Path() / "remote", folder.Path());
+            files.KillAt(cut);
+            computer.Launch();
+            computer.Stop();
+            files.Heal();
+            check();
+            if (testing::Test::HasFatalFailure()) break;
+        }
+        computer.Stop();
+        computer.files = nullptr;
+    }
+
     // The counter of the remote pointer file, or -1 when it does not read.
     int RemoteTimesSaved() const {
         const std::optional<DefaultSave> pointer =
@@ -569,28 +596,7 @@ TEST_F(Store, AStartKilledWhileTheSetsAreMadeOneLosesNothing) {
     Start(device, false);
     device.Play(1, 11);
     device.Play(3, 30);
-    device.Stop();
-    const TemporaryFolder saved;
-    const auto copy = [](const std::filesystem::path& from, const std::filesystem::path& to) {
-        std::filesystem::remove_all(to);
-        std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
-    };
-    copy(device.Data(), saved.Path() / "device");
-    copy(folder.Path(), saved.Path() / "remote");
-
-    KilledFiles files;
-    device.files = &files;
-    device.Launch();
-    const int operations = files.Operations();
-    for (int cut = 0; cut < operations; ++cut) {
-        SCOPED_TRACE(cut);
-        device.Stop();
-        copy(saved.Path() / "device", device.Data());
-        copy(saved.Path() / "remote", folder.Path());
-        files.KillAt(cut);
-        device.Launch();
-        device.Stop();
-        files.Heal();
+    StartKilledAtEachOperation(device, [&] {
         for (const bool withClient : {false, true}) {
             Start(device, withClient);
             // Without the client, profile 2 is there once a start with the client has copied it.
@@ -598,7 +604,7 @@ TEST_F(Store, AStartKilledWhileTheSetsAreMadeOneLosesNothing) {
             if (!withClient && !exists(device.SaveFile(2))) expected[1] = 0;
             ASSERT_EQ(ScrollThroughTheProfiles(), expected) << (withClient ? "with the client" : "without it");
         }
-    }
+    });
 }
 
 // The remote set wins, but the device's differing profile cannot be kept beside itself: it is left as it is, and is
@@ -762,28 +768,12 @@ TEST_F(Store, AStartKilledWhileItHearsOfADeleteAllBringsNothingBack) {
     DeleteAllAndRestart(device);
     device.Play(3, 30);
     device.Stop();
-    const TemporaryFolder saved;
-    CopyFolder(other.Data(), saved.Path() / "other");
-    CopyFolder(folder.Path(), saved.Path() / "remote");
-
-    KilledFiles files;
-    other.files = &files;
-    other.Launch();
-    const int operations = files.Operations();
-    for (int cut = 0; cut < operations; ++cut) {
-        SCOPED_TRACE(cut);
-        other.Stop();
-        CopyFolder(saved.Path() / "other", other.Data());
-        CopyFolder(saved.Path() / "remote", folder.Path());
-        files.KillAt(cut);
-        other.Launch();
-        other.Stop();
-        files.Heal();
+    StartKilledAtEachOperation(other, [&] {
         for (const bool withClient : {true, false}) {
             Start(other, withClient);
             ASSERT_EQ(ScrollThroughTheProfiles(), played) << (withClient ? "with the client" : "without it");
         }
-    }
+    });
     EXPECT_EQ(JackpotsIn(other.SaveFile("save1.xml.old1")), 10);
 }
 
@@ -1328,40 +1318,6 @@ int Setting(const char* name, int otherwise) {
     return value ? std::atoi(value) : otherwise;
 }
 
-// The disk of a soak's computer: cut off from the n-th operation after KillAt on, as a kill leaves it, and refusing
-// every new file in the store's folder while `refusing` says so.
-class HostileFiles final : public FileSystem {
-  public:
-    std::filesystem::path folder;
-    bool refusing = false;
-
-    void KillAt(int n) { count_ = 0, killAt_ = n; }
-    void Heal() { count_ = 0, killAt_ = -1; }
-    int Operations() const { return count_; }
-
-    bool Exists(const Path& path) override { return Alive() && FileSystem::Exists(path); }
-    bool CreateFolder(const Path& path) override { return Alive() && FileSystem::CreateFolder(path); }
-    std::optional<std::string> Read(const Path& file) override {
-        return Alive() ? FileSystem::Read(file) : std::nullopt;
-    }
-    bool Write(const Path& file, std::string_view bytes) override {
-        if (refusing && file.parent_path() == folder) return errno = EACCES, false;
-        return Alive() && FileSystem::Write(file, bytes);
-    }
-    bool Move(const Path& from, const Path& to) override { return Alive() && FileSystem::Move(from, to); }
-    bool Delete(const Path& file) override { return Alive() && FileSystem::Delete(file); }
-
-  private:
-    bool Flush(int) override { return Alive(); }
-    bool Alive() {
-        ++count_;
-        return killAt_ < 0 || count_ <= killAt_;
-    }
-
-    int count_ = 0;
-    int killAt_ = -1;
-};
-
 // Three computers of one player on one store folder, in random turns: each plays profile 1 to saves told apart by their
 // jackpots, one more each time, starts with the client or without it, on a folder that refuses writes, is gone or has a
 // file in its place, is killed in a save, deletes all, is left open while another plays or deletes all; and the folder
@@ -1376,7 +1332,7 @@ class Soak : public Store, public testing::WithParamInterface<int> {
 
     struct Computer {
         Device* device;
-        HostileFiles files;
+        KilledFiles files;
     };
 
     // Starts the computer with or without the client on the folder as given, and returns profile 1's jackpots as it
@@ -1428,7 +1384,7 @@ TEST_P(Soak, NoPlayIsLostOrHidden) {
     Device* const devices[] = {&device, &other, &third};
     for (int c = 0; c < 3; ++c) {
         computers_[c].device = devices[c];
-        computers_[c].files.folder = folder.Path();
+        computers_[c].files.refused = folder.Path();
         devices[c]->files = &computers_[c].files;
     }
     int tag = 0;
