@@ -908,9 +908,6 @@ TEST_F(Store, AResetOnOneComputerIsNotUndoneByTheOther) {
     EXPECT_EQ(globalControl->jackpots, 11);
 }
 
-// One computer is left open on the player's profile while the other plays it five minutes and closes. The first then
-// plays on and saves: it finds itself behind and keeps that play on the device, and each computer's next start goes on
-// from the five minutes, the first one's own play kept beside them.
 // The look before a save, at the remote pointer file, costs one read of it: a slow share answers each.
 TEST_F(Store, ASaveReadsTheRemotePointerFileOnce) {
     CountedReads files;
@@ -923,6 +920,9 @@ TEST_F(Store, ASaveReadsTheRemotePointerFileOnce) {
     EXPECT_EQ(RemoteTimesSaved(), device.TimesSavedOnDisk());
 }
 
+// One computer is left open on the player's profile while the other plays it five minutes and closes. The first then
+// plays on and saves: it finds itself behind and keeps that play on the device, and each computer's next start goes on
+// from the five minutes, the first one's own play kept beside them.
 TEST_F(Store, AComputerLeftOpenWhileTheOtherPlaysPutsNothingBack) {
     PlayThroughTheIntro(Start(device, true));
     device->Close();
