@@ -14,8 +14,6 @@ namespace {
 
 constexpr const char* kSavesFolder = "Saves";
 constexpr const char* kPointerFile = "defaultSave.xml";
-// One failed read must not cost a profile: a scanner or a backup may hold the file for a moment.
-constexpr int kReadAttempts = 3;
 
 FileSystem& Files() { return Application::Get().Files(); }
 
@@ -28,18 +26,16 @@ std::vector<std::string> AllFiles() {
     return names;
 }
 
-// No value when there is no such file. Reading comes first, because a look-up that fails also says that there is none.
-// The bytes that were read go to `read`, if it is given.
+// No value when there is no such file. The bytes that were read go to `read`, if it is given.
 std::optional<Parsed<Document>> ReadDocument(SaveMedium& medium, const std::string& name, std::string* read = nullptr) {
-    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
-        if (std::optional<std::string> bytes = medium.Read(name)) {
-            Parsed<Document> document = medium.Decode(*bytes);
-            if (read) *read = std::move(*bytes);
-            return document;
-        }
+    SaveMedium::Contents file = medium.Fetch(name);
+    if (!file.bytes) {
+        if (!file.exists) return std::nullopt;
+        return Parsed<Document>::Failure(fmt::format("Could not read {}", name));
     }
-    if (!medium.Exists(name)) return std::nullopt;
-    return Parsed<Document>::Failure(fmt::format("Could not read {}", name));
+    Parsed<Document> document = medium.Decode(*file.bytes);
+    if (read) *read = std::move(*file.bytes);
+    return document;
 }
 
 // Returns whether the name is free afterwards.
@@ -219,9 +215,16 @@ void SaveLoad::DeleteAll() {
     if (globalControl->steam && &Medium() == &local_) store_.NoteDeleteAll();
     SaveMedium* const media[] = {&Medium(), &local_};
     for (SaveMedium* medium : media) {
+        bool left = false;
         for (const std::string& name : AllFiles()) {
-            if (medium->Exists(name) && !medium->Remove(name)) LogError("Could not delete {}", name);
+            if ((medium->Exists(name) || !medium->Reachable()) && !medium->Remove(name)) {
+                LogError("Could not delete {}", name);
+                left = true;
+            }
         }
+        // What remote storage kept, refused or out of reach, goes at the next start that reaches it, as after a
+        // delete-all without the client. The device's files are still there to tell how often it had saved.
+        if (left && medium == &remote_) store_.NoteDeleteAll();
     }
 }
 

@@ -4,7 +4,21 @@
 #include "persistence/steam_manager.h"
 
 namespace zomilo {
+namespace {
 
+// One failed read must not cost a profile.
+constexpr int kReadAttempts = 3;
+
+}  // namespace
+
+SaveMedium::Contents SaveMedium::Fetch(const std::string& name) {
+    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+        if (std::optional<std::string> bytes = Read(name)) return {.exists = true, .bytes = std::move(bytes)};
+    }
+    return {.exists = Exists(name)};
+}
+
+// Ends at the first name that is free, also on a medium out of reach, whose look-ups say that none is taken.
 std::string SaveMedium::FreeName(const std::string& name, std::string_view reason) {
     for (int number = 1;; ++number) {
         std::string candidate = fmt::format("{}.{}{}", name, reason, number);
@@ -13,8 +27,10 @@ std::string SaveMedium::FreeName(const std::string& name, std::string_view reaso
 }
 
 bool SaveMedium::KeepOldOnce(const std::string& name, std::string_view bytes) {
-    for (int number = 1; Exists(fmt::format("{}.old{}", name, number)); ++number) {
-        if (Read(fmt::format("{}.old{}", name, number)) == bytes) return true;
+    for (int number = 1;; ++number) {
+        const Contents old = Fetch(fmt::format("{}.old{}", name, number));
+        if (!old.exists || !Reachable()) break;
+        if (old.bytes == bytes) return true;
     }
     const std::string aside = FreeName(name, "old");
     if (!Write(aside, bytes)) return false;
@@ -38,7 +54,16 @@ bool LocalSaves::Rename(const std::string& from, const std::string& to) {
 
 bool LocalSaves::Remove(const std::string& name) { return files_.Delete(folder_ / name); }
 
+bool RemoteSaves::Reachable() { return SteamManager::RemoteStorageReachable(); }
+
 bool RemoteSaves::Exists(const std::string& name) { return SteamManager::s_instance->FileExists(name); }
+
+SaveMedium::Contents RemoteSaves::Fetch(const std::string& name) {
+    Contents contents;
+    contents.bytes = SteamManager::s_instance->LoadCloudData(name, &contents.exists);
+    contents.exists = contents.exists || !Reachable();
+    return contents;
+}
 
 std::optional<std::string> RemoteSaves::Read(const std::string& name) {
     return SteamManager::s_instance->LoadCloudData(name);

@@ -23,8 +23,10 @@ void SteamManager::OnQuit() { connection_.Close(); }
 
 bool SteamManager::FileExists(std::string_view pchFile) { return Initialized() && client_.FileExists(pchFile); }
 
-std::optional<std::string> SteamManager::LoadCloudData(std::string_view pchFile) {
-    if (!FileExists(pchFile)) return std::nullopt;
+std::optional<std::string> SteamManager::LoadCloudData(std::string_view pchFile, bool* exists) {
+    const bool there = FileExists(pchFile);
+    if (exists) *exists = there;
+    if (!there) return std::nullopt;
     return client_.FileRead(pchFile, client_.GetFileSize(pchFile));
 }
 

@@ -23,7 +23,8 @@ class SteamManager : public Component {
     explicit SteamManager(StoreConnection& connection) : connection_(connection), client_(connection.Client()) {}
 
     bool FileExists(std::string_view pchFile);
-    std::optional<std::string> LoadCloudData(std::string_view pchFile);
+    // None when the file is not there, which `exists` then says, or does not read.
+    std::optional<std::string> LoadCloudData(std::string_view pchFile, bool* exists = nullptr);
     bool SaveCloudData(std::string_view pchFile, std::string_view pvData);
     bool DeleteCloudData(std::string_view pchFile);
 

@@ -51,9 +51,10 @@ class StoreClient {
 
     // Remote storage. A write replaces the file whole or not at all.
     //
-    // Remote storage that stops answering is out of reach until the next start. Every call on its files then fails at
-    // once, but FileExists, which cannot tell, says that the file is there: a file out of reach is never taken for one
-    // that is gone.
+    // Remote storage that stops answering, or whose look-up or read of a file fails for any reason but the file's
+    // absence, is out of reach until the next start. Every call on its files then fails at once, FileExists too, which
+    // says that the file is not there: a caller that finds no file asks RemoteStorageReachable before it takes the file
+    // for one that is gone.
     virtual bool RemoteStorageReachable() = 0;
     virtual bool FileExists(std::string_view name) = 0;
     virtual std::size_t GetFileSize(std::string_view name) = 0;

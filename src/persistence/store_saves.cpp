@@ -13,9 +13,6 @@
 namespace zomilo {
 namespace {
 
-// As many as a load makes: a scanner or a backup may hold a file for a moment.
-constexpr int kReadAttempts = 3;
-
 constexpr const char* kDeleteAllFile = StoreSaves::kDeleteAllFile;
 // Far above any mark that delete-alls make, a generation each, and far enough below the largest int that the next mark
 // is one too. A file that holds another number, as a crafted one may, holds no mark.
@@ -23,13 +20,10 @@ constexpr int kLargestMark = std::numeric_limits<int>::max() / 2;
 
 // The mark in the file: 0 where there is none or it holds no mark, and none when it is there but does not read.
 std::optional<int> ReadMark(SaveMedium& medium) {
-    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
-        if (const std::optional<std::string> text = medium.Read(kDeleteAllFile)) {
-            const int mark = DeleteAllMarkOf(*text);
-            return mark <= kLargestMark ? mark : 0;
-        }
-    }
-    return medium.Exists(kDeleteAllFile) ? std::nullopt : std::optional(0);
+    const SaveMedium::Contents file = medium.Fetch(kDeleteAllFile);
+    if (!file.bytes) return file.exists ? std::nullopt : std::optional(0);
+    const int mark = DeleteAllMarkOf(*file.bytes);
+    return mark <= kLargestMark ? mark : 0;
 }
 
 bool WriteMark(SaveMedium& medium, int mark) {
@@ -54,20 +48,17 @@ struct Found {
 };
 
 Found Find(SaveMedium& medium, const std::string& name, bool pointer) {
-    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
-        std::optional<std::string> bytes = medium.Read(name);
-        if (!bytes) continue;
-        Found found{.exists = true, .bytes = std::move(bytes)};
-        Parsed<Document> document = medium.Decode(*found.bytes);
-        if (pointer) {
-            if (FromDocument<DefaultSave>(document).value) found.document = std::move(document.value);
-        } else if (const std::optional<SaveDataV2> profile = ProfileFromDocument(document)) {
-            found.document = std::move(document.value);
-            found.blank = *profile == MakeFreshRecord(profile->profileNumber);
-        }
-        return found;
+    SaveMedium::Contents file = medium.Fetch(name);
+    if (!file.bytes) return {.exists = file.exists};
+    Found found{.exists = true, .bytes = std::move(file.bytes)};
+    Parsed<Document> document = medium.Decode(*found.bytes);
+    if (pointer) {
+        if (FromDocument<DefaultSave>(document).value) found.document = std::move(document.value);
+    } else if (const std::optional<SaveDataV2> profile = ProfileFromDocument(document)) {
+        found.document = std::move(document.value);
+        found.blank = *profile == MakeFreshRecord(profile->profileNumber);
     }
-    return {.exists = medium.Exists(name)};
+    return found;
 }
 
 // A device file that does not read after as many attempts as a load makes is set aside, as a load's first write would,
@@ -180,6 +171,7 @@ bool StoreSaves::TakeIn() {
     const std::optional<int> deviceMark = ReadMark(device_);
     const std::optional<int> remoteMark = ReadMark(remote_);
     mark_ = remoteMark;
+    if (!remote_.Reachable()) return RemoteOutOfReach();
     if (devicePointer.OutOfReach() || remotePointer.OutOfReach() || !deviceMark || !remoteMark) {
         LogError(
             "The two sets of saves could not be compared: the remote one is played, and the device's kept as it is");
@@ -206,6 +198,7 @@ bool StoreSaves::TakeIn() {
         const bool pointer = &name == &pointerFile;
         const Found onDevice = pointer ? devicePointer : FindOnDevice(device_, name, false);
         const Found onRemote = pointer ? remotePointer : Find(remote_, name, false);
+        if (!remote_.Reachable()) return RemoteOutOfReach();
         if (onDevice.OutOfReach()) {
             LogError("Could not read this device's {}: it is left as it is in both sets", name);
             uncopied_.insert(name);
@@ -221,6 +214,7 @@ bool StoreSaves::TakeIn() {
             // A remote file from before a delete-all that the device has seen is kept as an old one, so that nothing
             // plays it again.
             if (since.beforeDeleteAll && onRemote.document && !SetAside(remote_, name)) remoteWhole = false;
+            if (!remote_.Reachable()) return RemoteOutOfReach();
             // The remote file is set aside by its first write, as every file that does not read; the device's would be
             // overwritten by its copy. The copy of a remote file that is gone is kept as an old one.
             if (!onDevice.exists) continue;
@@ -236,6 +230,7 @@ bool StoreSaves::TakeIn() {
         if (pointer && !remoteWhole) {
             copied = false;
         } else if (!Replace(remote_, name, onRemote, *played)) {
+            if (!remote_.Reachable()) return RemoteOutOfReach();
             LogError("Could not write the remote {}", name);
             remoteWhole = copied = false;
         } else if (pointer) {
@@ -257,6 +252,14 @@ bool StoreSaves::TakeIn() {
     if (since.beforeDeleteAll && remoteWhole && WriteMark(remote_, *deviceMark)) mark_ = deviceMark;
     if (remoteWhole) Preferences::Get().DeleteKey(pref::kSavedOnDeviceInstead);
     return remoteWhole || !deviceWhole;
+}
+
+// Nothing more is written in either set, which stay as a start killed here leaves them, so that the next start weighs
+// them as this one did. Until then the device's files are played.
+bool StoreSaves::RemoteOutOfReach() {
+    LogError("Remote storage is out of reach: the device's saves are played, and both sets kept as they are");
+    uncopied_.insert(names_.begin(), names_.end());
+    return false;
 }
 
 void StoreSaves::KeepCopy(const std::string& name, const Document& document) {
@@ -288,6 +291,7 @@ void StoreSaves::SaveOnDeviceInstead(const std::string& name, const Document& do
 bool StoreSaves::Behind(const std::string& name) {
     if (name != names_.back()) return false;
     if (TimesSaved(Find(remote_, name, true)) == timesSaved_ && ReadMark(remote_) == mark_) return false;
+    if (!remote_.Reachable()) return true;
     Log("Another computer has saved since this one: until the next start, this one saves on the device");
     return true;
 }
@@ -341,7 +345,7 @@ bool StoreSaves::DeleteRemoteFilesLeft() {
     } else {
         if (!MarkDeleteAll()) return false;
         for (const std::string& name : names_) {
-            if (remote_.Exists(name) && !remote_.Remove(name)) {
+            if ((remote_.Exists(name) || !remote_.Reachable()) && !remote_.Remove(name)) {
                 LogError("Could not delete the remote {}", name);
                 return false;
             }

@@ -20,7 +20,8 @@ namespace zomilo {
 // is the older, and on a tie the remote set stays, unless the device's holds the save whose remote part failed. A
 // profile that only one set holds in a file that reads stays in play, and so does the other set's file where the
 // winner's does not read or is a blank that the other's is not. Each file that another text replaces is kept beside
-// itself under the next free "old" name.
+// itself under the next free "old" name. Remote storage that goes out of reach part way ends the take-in where it is,
+// as a kill would, and the device's files are played until the next start.
 //
 // A device file that is still the copy of a remote one, not played on since, has nothing that remote storage lacks:
 // where the remote file reads, or is gone, as a delete-all or a reset on another computer leaves it, the remote one
@@ -42,7 +43,7 @@ class StoreSaves {
         : device_(device), remote_(remote), names_(std::move(names)) {}
 
     // Returns whether the remote set is to be played; it is not when one of its writes failed and the device holds the
-    // whole set.
+    // whole set, nor when remote storage goes out of reach.
     bool TakeIn();
     // Called before a file is written to remote storage: whether another computer has saved or deleted all there since
     // this one took the sets in or last saved. This one is then behind: its play goes to the device until the next
@@ -71,6 +72,8 @@ class StoreSaves {
   private:
     // Whether the device's file is a copy of the remote one that has not been played on since (pref::kDeviceCopies).
     bool IsCopy(const std::string& name) const;
+    // Ends a take-in that finds remote storage out of reach. Returns false.
+    bool RemoteOutOfReach();
     void NoteCopy(const std::string& name, bool copy);
 
     SaveMedium& device_;

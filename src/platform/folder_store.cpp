@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kWarningSeverity = 1;
 
+// Whether the system's answer to a look-up or a read that failed says only that the file is not there.
+bool NotThere(int error) { return error == 0 || error == ENOENT || error == ENOTDIR; }
+
 }  // namespace
 
 template <class Work>
@@ -55,15 +58,31 @@ void FolderStore::RunCallbacks() {
     for (const std::function<void()>& call : std::exchange(pending_, {})) call();
 }
 
+// A look-up or a read that fails for any reason but the file's absence, as an I/O error of a share, tells nothing of
+// the file: remote storage is out of reach, as for a folder that does not answer, and the log says why.
+void FolderStore::Failed(std::string_view name, int error) {
+    if (NotThere(error) || !*reachable_) return;
+    *reachable_ = false;
+    LogError("The store's folder {} could not read {}: {}: its files are out of reach until the next start",
+             folder_.string(), name, std::strerror(error));
+}
+
 bool FolderStore::FileExists(std::string_view name) {
-    return Ask([file = folder_ / name](FileSystem& files) { return files.Exists(file); }, true);
+    // What the system said of a look-up that found nothing; 0 when it found the file.
+    const int failure = Ask(
+        [file = folder_ / name](FileSystem& files) {
+            errno = 0;
+            return files.Exists(file) ? 0 : errno != 0 ? errno : ENOENT;
+        },
+        ETIMEDOUT);
+    Failed(name, failure);
+    return failure == 0;
 }
 
 // A folder tells a file's size by reading it, and its bytes are kept for the read that follows: one read of the folder
 // for each file that the game reads, and the size and the bytes of the same version.
 std::size_t FolderStore::GetFileSize(std::string_view name) {
-    sized_ = {std::string(name),
-              Ask([file = folder_ / name](FileSystem& files) { return files.Read(file); }, std::nullopt)};
+    sized_ = {std::string(name), Read(name)};
     return sized_.second.value_or("").size();
 }
 
@@ -71,12 +90,20 @@ std::optional<std::string> FolderStore::FileRead(std::string_view name, std::siz
     if (auto [sizedName, bytes] = std::exchange(sized_, {}); sizedName == name && bytes && bytes->size() == size) {
         return bytes;
     }
-    return Ask(
-        [file = folder_ / name, size](FileSystem& files) {
-            std::optional<std::string> bytes = files.Read(file);
-            return bytes && bytes->size() == size ? bytes : std::nullopt;
+    std::optional<std::string> bytes = Read(name);
+    return bytes && bytes->size() == size ? bytes : std::nullopt;
+}
+
+std::optional<std::string> FolderStore::Read(std::string_view name) {
+    auto [bytes, failure] = Ask(
+        [file = folder_ / name](FileSystem& files) {
+            errno = 0;
+            std::optional<std::string> read = files.Read(file);
+            return std::pair(read, read ? 0 : errno);
         },
-        std::nullopt);
+        std::pair(std::optional<std::string>(), 0));
+    Failed(name, failure);
+    return bytes;
 }
 
 bool FolderStore::FileWrite(std::string_view name, std::string_view bytes) {

@@ -22,7 +22,8 @@ namespace zomilo {
 //
 // The calls wait for the folder, at the pace chosen. In real time those of one frame, from one RunCallbacks to the
 // next, wait kLongestWait in all, such as the calls of a save or of the start's take-in of the two sets: a call that
-// the folder has not answered by then fails, and remote storage is out of reach from then on.
+// the folder has not answered by then fails, and remote storage is out of reach from then on. So it is once a look-up
+// or a read fails for any reason but the file's absence.
 class FolderStore : public StoreClient {
   public:
     static constexpr std::chrono::seconds kLongestWait{2};
@@ -63,6 +64,8 @@ class FolderStore : public StoreClient {
     template <class Work>
     auto Ask(Work work, std::invoke_result_t<Work, FileSystem&> unanswered);
 
+    std::optional<std::string> Read(std::string_view name);
+    void Failed(std::string_view name, int error);
     bool HasAchievement(std::string_view name);
 
     template <class Message>

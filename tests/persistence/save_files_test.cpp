@@ -16,7 +16,8 @@ using std::filesystem::exists;
 using testing::AnyOf;
 using testing::HasSubstr;
 
-// Fails the operations numbered `first` to `last`. A write that fails leaves half of its bytes.
+// Fails the operations numbered `first` to `last`, as the system's I/O errors do. A write that fails leaves half of its
+// bytes.
 class FailingFiles final : public FileSystem {
   public:
     int count = 0;
@@ -43,7 +44,9 @@ class FailingFiles final : public FileSystem {
     bool Flush(int) override { return Works(); }
     bool Works() {
         const int n = count++;
-        return n < first || n > last;
+        if (n < first || n > last) return true;
+        errno = EIO;
+        return false;
     }
 };
 

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 
 #include "persistence/bounded_child.h"
 #include "persistence/device.h"
+#include "persistence/save_load_manager.h"
 #include "platform/folder_store.h"
 
 namespace zomilo {
@@ -33,8 +35,23 @@ class Share final : public FileSystem {
     void Slow(const Path& folder, float seconds) { Set(folder, seconds, false); }
     // Of what lies under `where`, as a folder or a file with the temporary files beside it.
     void Stall(const Path& where, Operation operation = any) { Set(where, 0, true, operation); }
-    // Every call answers at once again. Returns once those that were stuck have ended, with what follows them.
+    // Counts the operations under `where` from now on. The n-th of them, if one is given, and all after it stall, as in
+    // a share whose server goes at that point.
+    void Count(const Path& where, int stallAt = 0) {
+        const std::lock_guard lock(mutex_);
+        counted_ = where;
+        calls_ = 0;
+        stallAt_ = stallAt;
+    }
+    int Calls() const {
+        const std::lock_guard lock(mutex_);
+        return calls_;
+    }
+
+    // Every call answers at once again, and none is counted. Returns once those that were stuck have ended, with what
+    // follows them.
     void Release() {
+        Count({});
         Set({}, 0, false);
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return inside_ == 0; });
@@ -75,6 +92,11 @@ class Share final : public FileSystem {
 
     void Enter(const Path& path, Operation operation = any) {
         std::unique_lock lock(mutex_);
+        if (!counted_.empty() && path.native().starts_with(counted_.native()) && ++calls_ == stallAt_) {
+            folder_ = counted_;
+            stalled_ = true;
+            operation_ = any;
+        }
         const std::string& folder = folder_.native();
         if (folder.empty() || !path.native().starts_with(folder)) return;
         if (operation_ != any && operation != operation_) return;
@@ -97,6 +119,9 @@ class Share final : public FileSystem {
     std::condition_variable changed_;
     const std::thread::id game_ = std::this_thread::get_id();
     Path folder_;
+    Path counted_;
+    int calls_ = 0;
+    int stallAt_ = 0;
     Seconds delay_{};
     bool stalled_ = false;
     Operation operation_ = any;
@@ -402,6 +427,194 @@ TEST_F(SlowFolder, AStoreOnASlowShareHoldsTheGameTwoSecondsAtMost) {
         EXPECT_EQ(globalControl->jackpots, 21);
     };
     EXPECT_EQ(RunBounded(play, kStalledPlay), "played");
+}
+
+// Makes `to` a copy of `from`.
+void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::remove_all(to);
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+// The jackpots in a remote profile file, or -1 when it is not one.
+int RemoteJackpots(const std::filesystem::path& file) {
+    const std::optional<SaveDataV2> record = FromDocument<SaveDataV2>(FromBinary(ReadFile(file))).value;
+    return record ? record->jackpots : -1;
+}
+
+// A store build whose device holds a set newer than remote storage's, as after play without the client: profiles 1 and
+// 2 saved with the client, 10 and 20 jackpots, then 2 and 3 without it, 22 and 30. Or the other way round: the device
+// holds the copies of the first two, and remote storage the newer set, as another computer left it. Each computer of a
+// test starts on a copy of the two sets.
+class StoreOnAShare : public SlowFolder {
+  protected:
+    // Several of the tests' computers play at once, each in a process of its own: they mostly wait for the share.
+    static constexpr int kAtOnce = 8;
+
+    StoreOnAShare() {
+        device.files = nullptr;
+        device.build = Build::store;
+        device.clients = [this] { return FolderClients({}, store.Path()); };
+        const auto clients = device.clients;
+        device.Start();
+        device.Play(1, 10);
+        device.Play(2, 20);
+        device.Stop();
+        CopyFolder(device.Data(), saved.Path() / "behind");
+        CopyFolder(store.Path(), saved.Path() / "remote");
+        device.clients = [] { return FolderClients(); };
+        device.Start();
+        device.Play(2, 22);
+        device.Play(3, 30);
+        device.Stop();
+        CopyFolder(device.Data(), saved.Path() / "device");
+        device.clients = clients;
+        device.Start();
+        device.Stop();
+        CopyFolder(store.Path(), saved.Path() / "ahead");
+    }
+
+    // The computer's data folder and its store's folder, on the share, are copies of the two sets; its store waits for
+    // the share in real time, as the window game's does.
+    void OnTheShare(Device& computer, const std::filesystem::path& folder, bool behind = false) {
+        CopyFolder(saved.Path() / (behind ? "behind" : "device"), computer.Data());
+        CopyFolder(saved.Path() / (behind ? "ahead" : "remote"), folder);
+        computer.build = Build::store;
+        computer.files = &share;
+        computer.clients = [folder] { return FolderClients({}, folder, FolderPace::realTime); };
+    }
+
+    // The game plays on and saves profile 4, which `saved` then checks, and a termination in a minigame closes it with
+    // another save.
+    // The next start, with the share back, goes on from what was played: profiles 1 to 3 as `played`, and 4 with 41
+    // jackpots, also in remote storage.
+    void PlayOnAndClose(
+        Device& computer, const std::filesystem::path& folder, std::vector<int> played,
+        const std::function<void()>& saved = [] {}) {
+        computer.Play(4, 40);
+        saved();
+        ASSERT_TRUE(computer->Enter("MTO", 1));
+        computer->Wait(20);
+        globalControl->jackpots = 41;
+        computer->Close();
+        computer.Stop();
+        share.Release();
+        computer.files = nullptr;
+        computer.clients = [folder] { return FolderClients({}, folder); };
+        computer.Start();
+        played.push_back(41);
+        played.resize(kLastProfile, 0);
+        std::vector<int> jackpots;
+        for (int profile = kFirstProfile; profile <= kLastProfile; ++profile) {
+            computer.Switch(profile);
+            jackpots.push_back(globalControl->jackpots);
+        }
+        EXPECT_EQ(jackpots, played);
+        EXPECT_EQ(RemoteJackpots(folder / "save4.xml"), 41);
+        computer.Stop();
+    }
+
+    // Plays `play` for each of 1 to `count` on a computer and a store folder of its own, several at once, each in a
+    // process bounded in time and memory. Returns how each ended.
+    static std::vector<std::string> EachInTurn(
+        int count, const std::function<void(int n, Device& computer, const std::filesystem::path& folder)>& play) {
+        std::vector<std::string> endings;
+        for (int first = 1; first <= count; first += kAtOnce) {
+            std::deque<Device> computers;
+            std::deque<TemporaryFolder> folders;
+            std::deque<BoundedChild> children;
+            for (int n = first; n < first + kAtOnce && n <= count; ++n) {
+                Device& computer = computers.emplace_back();
+                const std::filesystem::path folder = folders.emplace_back().Path();
+                children.emplace_back([&, n, folder] { play(n, computer, folder); }, kStalledPlay);
+            }
+            for (BoundedChild& child : children) endings.push_back(child.Wait());
+        }
+        return endings;
+    }
+
+    TemporaryFolder saved;
+};
+
+// A share slow at every call, look-ups too, with nothing cached, as a network folder over a VPN. At 0.03 s a call the
+// start's take-in of the device's newer set fits in the store's 2 s, and so does each save: both reach remote storage.
+// Slower, the start gives remote storage up part way, and every call after fails at once: the searches for a free name
+// end, the game plays on the device and closes, and its next start goes on from that play.
+TEST_F(StoreOnAShare, SlowAtEveryCallStartsPlaysAndClosesWithItsPlay) {
+    const float paces[] = {0.03f, 0.04f, 0.06f, 0.1f, 0.2f};
+    const std::vector<std::string> endings =
+        EachInTurn(std::size(paces), [&](int n, Device& computer, const std::filesystem::path& folder) {
+            const float pace = paces[n - 1];
+            OnTheShare(computer, folder);
+            share.Slow(folder, pace);
+            computer.Start();
+            const bool reaches = pace < 0.05f;
+            if (reaches) {
+                EXPECT_EQ(RemoteJackpots(folder / "save2.xml"), 22) << "the start reaches remote storage";
+                EXPECT_EQ(RemoteJackpots(folder / "save3.xml"), 30) << "the start reaches remote storage";
+            }
+            PlayOnAndClose(computer, folder, {10, 22, 30}, [&] {
+                if (reaches) {
+                    EXPECT_EQ(RemoteJackpots(folder / "save4.xml"), 40) << "the save reaches remote storage";
+                }
+            });
+        });
+    for (std::size_t pace = 0; pace < endings.size(); ++pace) {
+        EXPECT_EQ(endings[pace], "played") << fmt::format("{:.2f} s a call", paces[pace]);
+    }
+}
+
+// The store's folder stops answering at the n-th of its calls, for each n in turn, as a share whose server goes: in a
+// start that takes in the device's newer set or remote storage's, in a save, in a profile switch or in a delete-all.
+// The call waits the store's 2 s at most, remote storage is out of reach from then on, and every call after fails at
+// once. The game plays on, a termination closes it with its save, and the next start with the share back has every
+// profile as it was last played, and nothing that the delete-all erased.
+TEST_F(StoreOnAShare, ThatStopsAnsweringAtAnyCallPlaysOnAndLosesNothing) {
+    enum Step { start, startBehind, save, switchProfile, deleteAll };
+    const struct {
+        const char* trace;
+        Step step;
+        std::vector<int> played;
+    } steps[] = {
+        {"the start", start, {10, 22, 30}},
+        {"a start behind remote storage", startBehind, {10, 22, 30}},
+        {"a save", save, {10, 22, 31}},
+        {"a profile switch", switchProfile, {10, 22, 30}},
+        {"a delete-all and its restart", deleteAll, {0, 0, 0}},
+    };
+    // Returns how many calls of the store's folder the step made, from its beginning on: a start's, or one in play.
+    const auto run = [&](Step step, Device& computer, const std::filesystem::path& folder, int stallAt) {
+        OnTheShare(computer, folder, step == startBehind);
+        if (step == start || step == startBehind) share.Count(folder, stallAt);
+        computer.Start();
+        if (step != start && step != startBehind) share.Count(folder, stallAt);
+        if (step == save) {
+            EXPECT_EQ(globalControl->GetProfile(), 3);
+            globalControl->jackpots = 31;
+            globalControl->SaveData();
+        } else if (step == switchProfile) {
+            computer.Switch(1);
+            EXPECT_EQ(globalControl->jackpots, 10);
+        } else if (step == deleteAll) {
+            const Ref<GlobalControl> old = globalControl;
+            Preferences::Get().DeleteAll();
+            saveLoadManager->DeleteAll();
+            EXPECT_TRUE(computer->WaitFor([&] { return !old && globalControl && globalControl->initialDataLoaded; }));
+        }
+        return share.Calls();
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.trace);
+        const int calls = run(step.step, device, store.Path(), 0);
+        PlayOnAndClose(device, store.Path(), step.played);
+        ASSERT_GT(calls, 0);
+        const std::vector<std::string> endings =
+            EachInTurn(calls, [&](int n, Device& computer, const std::filesystem::path& folder) {
+                run(step.step, computer, folder, n);
+                PlayOnAndClose(computer, folder, step.played);
+            });
+        for (int n = 1; n <= calls; ++n)
+            EXPECT_EQ(endings[n - 1], "played") << "stalled at call " << n << " of " << calls;
+    }
 }
 
 }  // namespace

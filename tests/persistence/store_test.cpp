@@ -69,6 +69,45 @@ class CountedReads final : public FileSystem {
     }
 };
 
+// The calls of a file, and of its temporary files.
+struct Calls {
+    int lookUps = 0;
+    int reads = 0;
+    // Those of its temporary files, written and then moved in its place.
+    int writes = 0;
+
+    bool operator==(const Calls&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Calls& calls) {
+        return out << calls.lookUps << " look-ups, " << calls.reads << " reads, " << calls.writes << " writes";
+    }
+};
+
+// Counts the calls of the files in one folder, by file.
+class CountedCalls final : public FileSystem {
+  public:
+    std::filesystem::path counted;
+    std::map<std::string, Calls> calls;
+
+    Calls On(const std::string& name) const { return calls.contains(name) ? calls.at(name) : Calls{}; }
+
+    bool Exists(const Path& path) override { return ++Of(path).lookUps, FileSystem::Exists(path); }
+    bool Taken(const Path& path) override { return ++Of(path).lookUps, FileSystem::Taken(path); }
+    std::optional<std::string> Read(const Path& file) override { return ++Of(file).reads, FileSystem::Read(file); }
+    bool Write(const Path& file, std::string_view bytes) override {
+        return ++Of(file).writes, FileSystem::Write(file, bytes);
+    }
+    bool Move(const Path& from, const Path& to) override { return ++Of(from).writes, FileSystem::Move(from, to); }
+    bool Delete(const Path& file) override { return ++Of(file).writes, FileSystem::Delete(file); }
+
+  private:
+    Calls& Of(const Path& path) {
+        static Calls elsewhere;
+        if (path.parent_path() != counted) return elsewhere;
+        const std::string name = path.filename().string();
+        return calls[name.substr(0, name.find(".tmp"))];
+    }
+};
+
 // The jackpots in a remote profile file, or -1 when it is not one.
 int RemoteJackpots(const std::filesystem::path& file) {
     const std::optional<SaveDataV2> record = FromDocument<SaveDataV2>(FromBinary(ReadFile(file))).value;
@@ -1262,6 +1301,98 @@ INSTANTIATE_TEST_SUITE_P(ReadOnlyOrFull, ARefusingFolder, testing::Values(EACCES
                                     : info.param == EROFS ? "readOnly"
                                                           : "full";
                          });
+
+// A store folder whose reads of one profile fail with an I/O error, or its look-ups, as a share with a bad block or a
+// dropped connection. The unreadable file is no damaged one, nor one that is gone: remote storage is out of reach for
+// that start, and the log says why. The device's own set is played, its counter going on from its own, so that the
+// other computer's long session, which reached remote storage, is played at the next starts of both computers and of a
+// new one, and what this one played meanwhile is kept beside it.
+class ARemoteFileThatFailsToRead : public Store, public testing::WithParamInterface<bool> {};
+
+// Fails the reads, or the look-ups, of one file with an I/O error.
+class FailingFile final : public FileSystem {
+  public:
+    std::filesystem::path failing;
+    bool lookUps = false;
+
+    bool Exists(const Path& path) override {
+        if (lookUps && path == failing) return errno = EIO, false;
+        return FileSystem::Exists(path);
+    }
+    std::optional<std::string> Read(const Path& file) override {
+        if (!lookUps && file == failing) return errno = EIO, std::nullopt;
+        return FileSystem::Read(file);
+    }
+};
+
+TEST_P(ARemoteFileThatFailsToRead, PutsRemoteStorageOutOfReachAndLosesNoSession) {
+    PlayThroughTheIntro(Start(device, true));
+    device->Close();
+    const int before = globalControl->jackpots;
+    Session& elsewhere = Start(other, true);
+    ASSERT_TRUE(elsewhere.Boot());
+    elsewhere.Press(Button::accept);
+    elsewhere.PlayRandomly(200);
+    globalControl->jackpots = 30;
+    globalControl->SaveData();
+    elsewhere.Close();
+    const int playtime = globalControl->playtime;
+    ASSERT_GE(playtime, 200);
+
+    FailingFile files;
+    files.failing = folder.Path() / "save1.xml";
+    files.lookUps = GetParam();
+    device.files = &files;
+    Session& session = Start(device, true);
+    EXPECT_EQ(log.Count(fmt::format("The store's folder {} could not read save1.xml: {}", folder.Path().string(),
+                                    std::strerror(EIO))),
+              1);
+    EXPECT_EQ(globalControl->GetProfile(), 1);
+    EXPECT_EQ(globalControl->jackpots, before);
+    ASSERT_TRUE(session.Boot());
+    session.PlayRandomly(20);
+    globalControl->jackpots = 11;
+    globalControl->SaveData();
+    session.Close();
+    device.files = nullptr;
+
+    for (Device* computer : {&device, &other, &third}) {
+        Start(*computer, true);
+        EXPECT_EQ(globalControl->jackpots, 30);
+        EXPECT_EQ(globalControl->playtime, playtime);
+    }
+    EXPECT_EQ(JackpotsIn(device.SaveFile("save1.xml.old1")), 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadsOrLookUps, ARemoteFileThatFailsToRead, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "lookUps" : "reads"; });
+
+// A start and a save make only the calls of the store's folder that their rules need, each of which a slow share
+// answers: a remote file that is read is looked up once and read once, one that the look-up does not find is not read,
+// and the delete-all mark, which is not there, is looked for once by the take-in and once by the look before each save.
+TEST_F(Store, TheStartAndASaveCallTheStoresFolderOnlyAsTheirRulesNeed) {
+    CountedCalls files;
+    device.files = &files;
+    device.Start();
+    device.Play(2, 20);
+    device.Stop();
+    files.counted = folder.Path();
+    device.Start();
+    // Besides the take-in, the start loads the pointer file and the profile, and then saves the pointer file.
+    EXPECT_EQ(files.On("save2.xml"), (Calls{.lookUps = 2, .reads = 2}));
+    EXPECT_EQ(files.On("save5.xml"), (Calls{.lookUps = 1}));
+    EXPECT_EQ(files.On("deleteAll"), (Calls{.lookUps = 2}));
+    EXPECT_EQ(files.On("defaultSave.xml"), (Calls{.lookUps = 3, .reads = 3, .writes = 2}));
+
+    files.calls.clear();
+    globalControl->jackpots = 21;
+    globalControl->SaveData();
+    // The look at the pointer file and the mark, the two writes, and the read that the cloud's upload makes.
+    EXPECT_EQ(files.On("defaultSave.xml"), (Calls{.lookUps = 1, .reads = 1, .writes = 2}));
+    EXPECT_EQ(files.On("deleteAll"), (Calls{.lookUps = 1}));
+    EXPECT_EQ(files.On("save2.xml"), (Calls{.lookUps = 1, .reads = 1, .writes = 2}));
+    EXPECT_EQ(files.calls.size(), 3u);
+}
 
 TEST_F(Store, IsToldOfAnAchievementOnceAndAskedUntilItHasIt) {
     device.Start();

@@ -45,7 +45,8 @@ bool IsHalfWritten(std::string_view name, std::string_view file, std::initialize
 
 bool FileSystem::Exists(const Path& path) {
     std::error_code error;
-    return std::filesystem::exists(path, error);
+    const bool exists = std::filesystem::exists(path, error);
+    return Succeeded(error) && exists;
 }
 
 bool FileSystem::IsFolder(const Path& path) {

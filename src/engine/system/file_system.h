@@ -11,8 +11,9 @@
 namespace zomilo {
 
 // The files that the game writes. Nothing throws: each call tells whether it worked, and a write, a move, a delete or a
-// folder's making that fails leaves errno saying why, as the system's own calls do. The virtual calls are the single
-// operations on the disk, so that a test can make any one of them fail.
+// folder's making that fails leaves errno saying why, as the system's own calls do, and so does a look-up or a read
+// that the system fails, as on an I/O error. The virtual calls are the single operations on the disk, so that a test
+// can make any one of them fail.
 class FileSystem {
   public:
     using Path = std::filesystem::path;
@@ -22,7 +23,7 @@ class FileSystem {
 
     virtual ~FileSystem() = default;
 
-    // Whether a file is there, through a link too: a link to nothing is not.
+    // Whether a file is there, through a link too: a link to nothing is not. Not when the look-up fails.
     virtual bool Exists(const Path& path);
     // Whether a folder is there, through a link too.
     virtual bool IsFolder(const Path& path);
