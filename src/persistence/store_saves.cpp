@@ -121,16 +121,16 @@ bool StoreSaves::Decision::DeviceCounts(bool copy, bool remoteExists, bool remot
 }
 
 StoreSaves::Decision StoreSaves::Decide(const Sets& sets) {
+    const std::optional<int>& device = sets.deviceTimesSaved;
+    const std::optional<int>& remote = sets.remoteTimesSaved;
     Decision decision{.erased = IsNewerDeleteAll(sets.remoteMark, sets.deviceMark)};
     decision.beforeDeleteAll = sets.deviceMark != 0 && sets.remoteMark != sets.deviceMark && !decision.erased;
-    const std::optional<int> copy = sets.pointerIsCopy ? sets.deviceTimesSaved : std::nullopt;
-    const std::optional<int>& remote = sets.remoteTimesSaved;
-    decision.wentBack = decision.beforeDeleteAll || (!decision.erased && copy && remote && *copy > *remote);
-    const std::optional<int> device =
-        decision.DeviceCounts(sets.pointerIsCopy, sets.remotePointerExists, remote.has_value()) ? sets.deviceTimesSaved
-                                                                                                : std::nullopt;
-    const bool savedOnDeviceInstead = remote && sets.savedOnDeviceInstead == remote && sets.deviceTimesSaved == remote;
-    const bool higher = device && (!decision.RemoteCounts() || !remote || *device > *remote);
+    const bool copyAbove = sets.pointerIsCopy && device && remote && *device > *remote;
+    decision.wentBack = decision.beforeDeleteAll || (!decision.erased && copyAbove);
+    const bool deviceCounts =
+        device && decision.DeviceCounts(sets.pointerIsCopy, sets.remotePointerExists, remote.has_value());
+    const bool higher = deviceCounts && (!decision.RemoteCounts() || !remote || *device > *remote);
+    const bool savedOnDeviceInstead = remote && sets.savedOnDeviceInstead == remote && device == remote;
     decision.deviceWins = higher || (!decision.erased && savedOnDeviceInstead);
     return decision;
 }

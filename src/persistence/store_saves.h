@@ -83,14 +83,16 @@ class StoreSaves {
         bool RemoteCounts() const { return !beforeDeleteAll; }
     };
     // The rules by which the take-in weighs the two sets, as the class's comment tells them, from what it found; it
-    // looks at no file and no preference. Of the two pointer files that count, the one with the higher counter wins.
-    // The device's also wins a tie of the two counters where it holds the save whose remote part failed or was given
-    // up, and remote storage what that save had written or was to write there: its pointer file, which landed before
-    // the profile was refused, or whose rename landed after the game had given it up, beside the profiles of the save
-    // before. A delete-all heard of counts for more than that. A device copy whose counter is above the remote pointer
-    // file's shows that remote storage went back, and so does a remote mark older than the device's, or none where
-    // the device has one; storage that a delete-all emptied holds no pointer file, and is not taken so.
+    // looks at no file and no preference. The device's set wins where its pointer file counts and the remote one does
+    // not, or has a lower counter. On a tie of the two counters the remote set stays, unless the device's holds the
+    // save whose remote part failed or was given up, and remote storage what that save had written or was to write
+    // there: its pointer file, which landed before the profile was refused, or whose rename landed after the game had
+    // given it up, beside the profiles of the save before. A delete-all heard of counts for more than that. A device
+    // copy whose counter is above the remote pointer file's shows that remote storage went back, and so does a remote
+    // mark older than the device's, or none where the device has one; storage that a delete-all emptied holds no
+    // pointer file, and is not taken so.
     static Decision Decide(const Sets& sets);
+
     // Called before a file is written to remote storage: whether another computer has saved or deleted all there since
     // this one took the sets in or last saved. This one is then behind: its play goes to the device until the next
     // start, which weighs it as play without the client.
