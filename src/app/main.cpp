@@ -14,7 +14,9 @@ using namespace zomilo;
 
 namespace {
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// The signals that end a process unless it catches them and that a terminal (its keys and its hang-up) or a user sends.
+// Those of the process's own faults are left as they are.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM};
 
 // The process group of the message's box, once it is shown.
 volatile std::sig_atomic_t boxGroup = 0;
@@ -25,9 +27,9 @@ void EndWithTheBox(int signal) {
     raise(signal);
 }
 
-// Shows the message in a box until it is closed, or until a termination, a hang-up or an interrupt, which end this
-// process at once and take the box with it. SDL may show the box from processes of its own, so it is shown from a
-// process group made for it.
+// Shows the message in a box until it is closed, or until one of the ending signals, which ends this process at once
+// and takes the box with it. SDL may show the box from processes of its own, so it is shown from a process group made
+// for it.
 void ShowUntilClosed(const char* message) {
     sigset_t ending, before;
     sigemptyset(&ending);

@@ -2,6 +2,7 @@
 // device's saves.
 
 #include <utility>
+#include <vector>
 
 #include "core/global_control.h"
 #include "engine/runtime.h"
@@ -220,9 +221,18 @@ void PlayCloudDataManager::UploadWhatTheCloudLacks() {
     }
     if (!queued && (NotInCloud() & 1 << kDefaultSlot) == 0) return;
     saveLoadManager->LoadDefaultSave();
-    const int profile = globalControl->GetProfile();
-    std::optional<std::string> text = saveLoad->ReadSave(profile);
-    if (text && !SaveLoad::IsBlank(*text, profile)) QueueDefaultSlot(std::move(*text), globalControl->timesSaved);
+    // The counter goes with a profile that the device has played: the chosen one, or where that is a blank, the last
+    // that goes up now, or another whose slot holds it. The other devices go by no counter without a profile, and would
+    // take a blank over what they have played of it.
+    std::vector<int> profiles{globalControl->GetProfile()};
+    for (auto saved = savesToUpload.rbegin(); saved != savesToUpload.rend(); ++saved) profiles.push_back(saved->first);
+    for (int saveFile = kFirstProfile; saveFile <= kLastProfile; ++saveFile) profiles.push_back(saveFile);
+    for (const int profile : profiles) {
+        std::optional<std::string> text = saveLoad->ReadSave(profile);
+        if (text && !SaveLoad::IsBlank(*text, profile)) {
+            return QueueDefaultSlot(std::move(*text), globalControl->timesSaved);
+        }
+    }
 }
 
 }  // namespace zomilo

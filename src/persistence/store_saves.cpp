@@ -81,15 +81,6 @@ std::optional<int> TimesSaved(const Found& pointer) {
     return pointer.document ? TimesSaved(*pointer.document) : std::nullopt;
 }
 
-// Whether the device's set holds a save whose remote part failed or was given up (pref::kSavedOnDeviceInstead), and
-// remote storage what that save had written or was to write there: its pointer file, which landed before the profile
-// was refused, or whose rename landed after the game had given it up, beside the profiles of the save before.
-bool SavedOnDeviceInstead(const Found& devicePointer, std::optional<int> remote) {
-    const Preferences& preferences = Preferences::Get();
-    return remote && preferences.HasKey(pref::kSavedOnDeviceInstead) &&
-           *remote == preferences.GetInt(pref::kSavedOnDeviceInstead) && TimesSaved(devicePointer) == remote;
-}
-
 // The two forms do not hold the same characters, so texts are compared in the device's.
 bool Same(const std::optional<Document>& held, const Document& document) {
     return held && ToXml(*held) == ToXml(document);
@@ -100,12 +91,6 @@ bool Replace(SaveMedium& medium, const std::string& name, const Found& found, co
     if (Same(found.document, document)) return true;
     if (found.exists && !(found.bytes && medium.KeepOldOnce(name, *found.bytes))) return false;
     return medium.Write(name, medium.Encode(document));
-}
-
-// What the device's file counts for against the remote one. A copy that was not played on holds nothing newer than what
-// remote storage has: it counts only where the remote file is there and does not read.
-Found Counted(bool copy, const Found& onDevice, const Found& onRemote) {
-    return copy && (onRemote.document || !onRemote.exists) ? Found{} : onDevice;
 }
 
 // Keeps the file beside itself under the next free name for the reason. Returns whether it did.
@@ -119,32 +104,27 @@ bool SetAside(SaveMedium& medium, const std::string& name, std::string_view reas
     return true;
 }
 
-// What went on in remote storage since this device last took it in, as the marks and the pointer files tell.
-struct RemoteChanges {
-    // Another computer has deleted all: what the device holds from before counts for nothing.
-    bool erased = false;
-    // Remote storage went back, as when it is put back from an older copy: the device's set counts as it is, its copies
-    // too, as after play without the client.
-    bool wentBack = false;
-    // And back to before a delete-all that the device has made or heard of: what remote storage holds counts for
-    // nothing.
-    bool beforeDeleteAll = false;
-};
+}  // namespace
 
-// A device copy whose counter is above the remote pointer file's shows that remote storage went back, and so does a
-// remote mark older than the device's, or none where the device has one. Storage that a delete-all emptied holds no
-// pointer file, and is not taken so.
-RemoteChanges Weigh(int deviceMark, int remoteMark, bool pointerIsCopy, const Found& devicePointer,
-                    const Found& remotePointer) {
-    RemoteChanges changes{.erased = IsNewerDeleteAll(remoteMark, deviceMark)};
-    changes.beforeDeleteAll = deviceMark != 0 && remoteMark != deviceMark && !changes.erased;
-    const std::optional<int> copy = pointerIsCopy ? TimesSaved(devicePointer) : std::nullopt;
-    const std::optional<int> remote = TimesSaved(remotePointer);
-    changes.wentBack = changes.beforeDeleteAll || (!changes.erased && copy && remote && *copy > *remote);
-    return changes;
+bool StoreSaves::Decision::DeviceCounts(bool copy, bool remoteExists, bool remoteReads) const {
+    if (erased) return false;
+    return wentBack || !copy || (remoteExists && !remoteReads);
 }
 
-}  // namespace
+StoreSaves::Decision StoreSaves::Decide(const Sets& sets) {
+    const std::optional<int>& device = sets.deviceTimesSaved;
+    const std::optional<int>& remote = sets.remoteTimesSaved;
+    Decision decision{.erased = IsNewerDeleteAll(sets.remoteMark, sets.deviceMark)};
+    decision.beforeDeleteAll = sets.deviceMark != 0 && sets.remoteMark != sets.deviceMark && !decision.erased;
+    const bool copyAbove = sets.pointerIsCopy && device && remote && *device > *remote;
+    decision.wentBack = decision.beforeDeleteAll || (!decision.erased && copyAbove);
+    const bool deviceCounts =
+        device && decision.DeviceCounts(sets.pointerIsCopy, sets.remotePointerExists, remote.has_value());
+    const bool higher = deviceCounts && (!decision.RemoteCounts() || !remote || *device > *remote);
+    const bool savedOnDeviceInstead = remote && sets.savedOnDeviceInstead == remote && device == remote;
+    decision.deviceWins = higher || (!decision.erased && savedOnDeviceInstead);
+    return decision;
+}
 
 bool StoreSaves::IsCopy(const std::string& name) const {
     const auto index = std::ranges::find(names_, name) - names_.begin();
@@ -178,18 +158,20 @@ bool StoreSaves::TakeIn() {
         uncopied_.insert(names_.begin(), names_.end());
         return true;
     }
-    const RemoteChanges since = Weigh(*deviceMark, *remoteMark, IsCopy(pointerFile), devicePointer, remotePointer);
-    const auto deviceCounts = [&](const std::string& name, const Found& onDevice, const Found& onRemote) {
-        if (since.erased) return Found{};
-        return since.wentBack ? onDevice : Counted(IsCopy(name), onDevice, onRemote);
-    };
-    const auto remoteCounts = [&](const Found& onRemote) { return since.beforeDeleteAll ? Found{} : onRemote; };
-    const std::optional<int> device = TimesSaved(deviceCounts(pointerFile, devicePointer, remotePointer));
-    const std::optional<int> remote = TimesSaved(remoteCounts(remotePointer));
+    const Preferences& preferences = Preferences::Get();
+    const Decision since = Decide({
+        .deviceTimesSaved = TimesSaved(devicePointer),
+        .remoteTimesSaved = TimesSaved(remotePointer),
+        .remotePointerExists = remotePointer.exists,
+        .deviceMark = *deviceMark,
+        .remoteMark = *remoteMark,
+        .pointerIsCopy = IsCopy(pointerFile),
+        .savedOnDeviceInstead = preferences.HasKey(pref::kSavedOnDeviceInstead)
+                                    ? std::optional(preferences.GetInt(pref::kSavedOnDeviceInstead))
+                                    : std::nullopt,
+    });
     timesSaved_ = TimesSaved(remotePointer);
-    // A delete-all heard of counts for more than a save of this device's whose remote part failed.
-    const bool deviceWins = (device && (!remote || *device > *remote)) ||
-                            (!since.erased && SavedOnDeviceInstead(devicePointer, timesSaved_));
+    const bool deviceWins = since.deviceWins;
     if (deviceWins) Log("The saves on this device are newer than the remote ones and replace them");
 
     bool deviceWhole = true;
@@ -205,8 +187,9 @@ bool StoreSaves::TakeIn() {
             deviceWhole = remoteWhole = false;
             continue;
         }
-        const Found counted = deviceCounts(name, onDevice, onRemote);
-        const Found remoteCounted = remoteCounts(onRemote);
+        const Found counted =
+            since.DeviceCounts(IsCopy(name), onRemote.exists, onRemote.document.has_value()) ? onDevice : Found{};
+        const Found remoteCounted = since.RemoteCounts() ? onRemote : Found{};
         const Found& winner = deviceWins ? counted : remoteCounted;
         const Found& other = deviceWins ? remoteCounted : counted;
         const std::optional<Document>& played = (winner.Rank() >= other.Rank() ? winner : other).document;

@@ -45,6 +45,55 @@ class StoreSaves {
     // Returns whether the remote set is to be played; it is not when one of its writes failed and the device holds the
     // whole set, nor when remote storage goes out of reach.
     bool TakeIn();
+
+    // What the take-in weighs of the two sets, once both pointer files and both marks have been read.
+    struct Sets {
+        // The save counters of the device's and the remote pointer files: none where the file does not hold its record.
+        std::optional<int> deviceTimesSaved;
+        std::optional<int> remoteTimesSaved;
+        // Whether the remote pointer file is there, whether it reads or not.
+        bool remotePointerExists = false;
+        // The marks of the last delete-all on the device and in remote storage: 0 where there is none.
+        int deviceMark = 0;
+        int remoteMark = 0;
+        // Whether the device's pointer file is a copy of the remote one that has not been played on since
+        // (pref::kDeviceCopies).
+        bool pointerIsCopy = false;
+        // The remote counter of a save whose remote part failed or was given up (pref::kSavedOnDeviceInstead): none
+        // while there is none.
+        std::optional<int> savedOnDeviceInstead;
+    };
+    // Who wins, and how each file of each set counts.
+    struct Decision {
+        // The device's set replaces the remote one.
+        bool deviceWins = false;
+        // Another computer has deleted all: what the device holds from before counts for nothing.
+        bool erased = false;
+        // Remote storage went back, as when it is put back from an older copy: the device's set counts as it is, its
+        // copies too, as after play without the client.
+        bool wentBack = false;
+        // And back to before a delete-all that the device has made or heard of: what remote storage holds counts for
+        // nothing.
+        bool beforeDeleteAll = false;
+
+        // Whether the device's file counts against the remote one, which is there or not, and holds its record or
+        // not. A copy that was not played on holds nothing newer than what remote storage has: it counts only where
+        // the remote file is there and does not read.
+        bool DeviceCounts(bool copy, bool remoteExists, bool remoteReads) const;
+        // Whether the remote file counts against the device's.
+        bool RemoteCounts() const { return !beforeDeleteAll; }
+    };
+    // The rules by which the take-in weighs the two sets, as the class's comment tells them, from what it found; it
+    // looks at no file and no preference. The device's set wins where its pointer file counts and the remote one does
+    // not, or has a lower counter. On a tie of the two counters the remote set stays, unless the device's holds the
+    // save whose remote part failed or was given up, and remote storage what that save had written or was to write
+    // there: its pointer file, which landed before the profile was refused, or whose rename landed after the game had
+    // given it up, beside the profiles of the save before. A delete-all heard of counts for more than that. A device
+    // copy whose counter is above the remote pointer file's shows that remote storage went back, and so does a remote
+    // mark older than the device's, or none where the device has one; storage that a delete-all emptied holds no
+    // pointer file, and is not taken so.
+    static Decision Decide(const Sets& sets);
+
     // Called before a file is written to remote storage: whether another computer has saved or deleted all there since
     // this one took the sets in or last saved. This one is then behind: its play goes to the device until the next
     // start, which weighs it as play without the client.

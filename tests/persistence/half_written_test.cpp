@@ -78,7 +78,6 @@ TEST_P(HalfWritten, AreRemovedAtAStartThatHoldsTheFolderAndThePlayersOwnFilesKep
                                Saves() / ("notes.txt" + tmp),
                                Saves() / "save1.xml.old1",
                                Saves() / "save1.xml.unreadable1",
-                               Saves() / ("save4.xml" + tmp) / "inside",
                                data.Path() / ("save1.xml" + tmp),
                                data.Path() / ("notes.txt" + tmp),
                                elsewhere.Path() / "target",
@@ -86,6 +85,9 @@ TEST_P(HalfWritten, AreRemovedAtAStartThatHoldsTheFolderAndThePlayersOwnFilesKep
                                cloud.Path() / ("save0" + tmp),
                                store.Path() / ("save1.xml" + tmp)};
     for (const fs::path& file : theirs) WriteFile(file, "the player's own");
+    // Empty, as the removal of a file would remove an empty folder too.
+    const fs::path folder = Saves() / ("save4.xml" + tmp);
+    fs::create_directory(folder);
     fs::create_symlink(elsewhere.Path() / "target", Saves() / ("save5.xml" + tmp));
     fs::create_symlink(elsewhere.Path() / "nowhere", Saves() / ("save6.xml" + tmp));
     const std::set<std::string> before = NamesIn(data.Path());
@@ -95,6 +97,7 @@ TEST_P(HalfWritten, AreRemovedAtAStartThatHoldsTheFolderAndThePlayersOwnFilesKep
     const bool held = GetParam() != Folder::withoutTheLock;
     for (const fs::path& file : games) EXPECT_EQ(fs::exists(fs::symlink_status(file)), !held) << file;
     for (const fs::path& file : theirs) EXPECT_EQ(ReadFile(file), "the player's own") << file;
+    EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_TRUE(fs::is_symlink(Saves() / ("save5.xml" + tmp)));
     EXPECT_TRUE(fs::is_symlink(Saves() / ("save6.xml" + tmp)));
     // Nothing else has gone.

@@ -421,6 +421,52 @@ TEST_F(OtherDevices, ACloudPutBackFromAnOldCopyTakesTheDevicesNewerPlay) {
     }
 }
 
+// The phone plays profile 1 once more than the tablet has seen, without the cloud or killed before its default slot's
+// upload, and then chooses an empty profile. Its next start raises the default slot's counter, 6 to 7, with the
+// profile played: the tablet, which would tie with the cloud at 6 and keep its older play, takes it in and goes on
+// from it.
+TEST_F(OtherDevices, AStartOnAnEmptyProfileRaisesTheCounterWithThePlayedProfile) {
+    for (const bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "played without the cloud" : "killed before the default slot's upload");
+        for (const auto& folder : {cloud.Path(), phone.Data(), tablet.Data()}) Renew(folder);
+        phone.Start();
+        for (int jackpots = 1; jackpots <= 6; ++jackpots) phone.Play(1, jackpots);
+        phone.Stop();
+        tablet.Start();
+        tablet.Stop();
+
+        Connect(phone, !offline);
+        phone.Start();
+        phone.Switch(1);
+        globalControl->jackpots = 7;
+        globalControl->SaveData();
+        phone.Switch(2);
+        if (!offline) {
+            ASSERT_TRUE(
+                phone->WaitFor([] { return playCloudDataManager->log.find("saveToCloud: 0-") != std::string::npos; }));
+        }
+        phone.Stop();
+        ASSERT_EQ(CounterInCloud(), 6);
+        Connect(phone);
+        phone.Start();
+        phone.Settle();
+        EXPECT_EQ(CounterInCloud(), 7);
+        EXPECT_TRUE(ReadFile(Slot(kDefaultSlot)) == DefaultSlotText(7, ReadFile(phone.SaveFile(1))))
+            << "the default slot holds the profile played";
+        phone.Stop();
+
+        tablet.Start();
+        tablet.Switch(1);
+        EXPECT_EQ(globalControl->jackpots, 7);
+        globalControl->jackpots += 10;
+        globalControl->SaveData();
+        tablet.Settle();
+        tablet.Stop();
+        EXPECT_EQ(CounterInCloud(), 8);
+        EXPECT_EQ(JackpotsIn(Slot(1)), 17);
+    }
+}
+
 std::string NameOf(const testing::TestParamInfo<std::tuple<End, int>>& info) {
     const auto [end, othersSaves] = info.param;
     const char* const ends[] = {"Closed", "KilledAsItLooksAtTheCloud", "ClosedAndTheCloudAwayAtItsNextStart",
