@@ -484,9 +484,8 @@ class StoreOnAShare : public SlowFolder {
     }
 
     // The game plays on and saves profile 4, which `saved` then checks, and a termination in a minigame closes it with
-    // another save.
-    // The next start, with the share back, goes on from what was played: profiles 1 to 3 as `played`, and 4 with 41
-    // jackpots, also in remote storage.
+    // another save. The next start, with the share back, goes on from what was played: profiles 1 to 3 as `played`, and
+    // 4 with 41 jackpots, also in remote storage.
     void PlayOnAndClose(
         Device& computer, const std::filesystem::path& folder, std::vector<int> played,
         const std::function<void()>& saved = [] {}) {
@@ -535,10 +534,10 @@ class StoreOnAShare : public SlowFolder {
     TemporaryFolder saved;
 };
 
-// A share slow at every call, look-ups too, with nothing cached, as a network folder over a VPN. At 0.03 s a call the
-// start's take-in of the device's newer set fits in the store's 2 s, and so does each save: both reach remote storage.
-// Slower, the start gives remote storage up part way, and every call after fails at once: the searches for a free name
-// end, the game plays on the device and closes, and its next start goes on from that play.
+// A share slow at every call, look-ups too, with nothing cached, as a network folder over a VPN. At 0.03 and 0.04 s a
+// call the start's take-in of the device's newer set fits in the store's 2 s, and so does each save: both reach remote
+// storage. Slower, the start may give remote storage up part way, and every call after then fails at once: the searches
+// for a free name end, the game plays on the device and closes, and its next start goes on from that play.
 TEST_F(StoreOnAShare, SlowAtEveryCallStartsPlaysAndClosesWithItsPlay) {
     const float paces[] = {0.03f, 0.04f, 0.06f, 0.1f, 0.2f};
     const std::vector<std::string> endings =
@@ -612,8 +611,9 @@ TEST_F(StoreOnAShare, ThatStopsAnsweringAtAnyCallPlaysOnAndLosesNothing) {
                 run(step.step, computer, folder, n);
                 PlayOnAndClose(computer, folder, step.played);
             });
-        for (int n = 1; n <= calls; ++n)
+        for (int n = 1; n <= calls; ++n) {
             EXPECT_EQ(endings[n - 1], "played") << "stalled at call " << n << " of " << calls;
+        }
     }
 }
 
