@@ -35,7 +35,9 @@ class CloudClient {
     // Opens a saved game from the cache or the network. Of two conflicting versions the one played longest is kept.
     virtual void Open(std::string_view name, OpenAnswer answer) = 0;
     virtual void Read(const Metadata& game, ReadAnswer answer) = 0;
-    virtual void Commit(const Metadata& game, std::string bytes, Answer answer) = 0;
+    // A commit that `wanted` no longer allows as its bytes are about to take the saved game's place fails, and leaves
+    // it as it was. The client may ask it on a thread of its own.
+    virtual void Commit(const Metadata& game, std::string bytes, std::function<bool()> wanted, Answer answer) = 0;
 
     virtual void UnlockAchievement(std::string_view id) = 0;
 

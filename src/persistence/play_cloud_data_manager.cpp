@@ -53,7 +53,6 @@ void PlayCloudDataManager::Update() {
         ++operation_;
         RetryLook();
     }
-    sinceLook_ += Time::UnscaledDelta();
     if (!abortCloud && !isProcessing) AdvanceQueue();
 }
 
@@ -205,6 +204,7 @@ void PlayCloudDataManager::RetryLoadFromCloud() {
 void PlayCloudDataManager::LoadFromCloudRoutine() {
     isProcessing = true;
     ++operation_;
+    readBegan_ = Application::Get().BootTime();
     // The start-up's reads have limits of their own, which give the cloud up.
     if (initialDataLoaded) readWait_ = 0.0f;
     log += "loadFromCloudRoutine start-";
@@ -283,8 +283,17 @@ void PlayCloudDataManager::OnFileOpenToSave(Upload upload, bool success, const C
     if (success) {
         if (retries > 0) --retries;
         log += "openSuccess-";
+        // The device has been stopped or asleep since its look, and another may have played meanwhile.
+        if (!LookHolds(upload)) return GiveUpForAnOldLook();
         Await(upload);
-        client_.Commit(game, upload.data,
+        // A commit that the cloud holds up until the look is old does not land.
+        std::function<bool()> wanted = [] { return true; };
+        if (upload.look) {
+            wanted = [clock = Application::Get().GetBootClock(), until = *upload.look + kLookLasts] {
+                return clock() < until;
+            };
+        }
+        client_.Commit(game, upload.data, std::move(wanted),
                        [this, alive = Ref<Component>(this), operation = operation_, upload](bool committed) {
                            if (!alive || abortCloud) return;
                            if (operation == operation_) return OnGameSave(upload, committed);
@@ -305,6 +314,7 @@ void PlayCloudDataManager::OnFileOpenToSave(Upload upload, bool success, const C
 
 void PlayCloudDataManager::OnGameSave(Upload upload, bool success) {
     log += success ? "onGameSave-" : "onGameSave-errorSaving-";
+    if (!success && !LookHolds(upload)) return GiveUpForAnOldLook();
     // The default slot is about to vouch for this one. Left stale, it would replace the newer file at the next merge.
     if (!success && upload.commitResends++ < kMaxRetries) return SaveToCloud(std::move(upload));
     if (success) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <set>
@@ -27,10 +28,13 @@ class PlayCloudDataManager : public Component {
     static constexpr float kWaitLimit = 10.0f;
     // Seconds that closing the game waits for the queued uploads. They are the clock's, as no frame runs then.
     static constexpr float kCloseWait = 3.0f;
-    // Seconds that a look at the default slot stands for the texts sent again after it, while the game keeps the
-    // focus. The uploads of a save, and what follows a write given up for want of an answer, always follow a look of
-    // their own.
-    static constexpr float kLookLasts = 60.0f;
+    // How long a look at the default slot counts for the uploads after it, on the boot clock, which goes on while the
+    // process is stopped and while the computer sleeps, from the moment its read began. A look older than this is taken
+    // again before an upload, and a write under way when it grows so old is given up before it lands. It leaves room
+    // for the slowest look that the game waits for and the open and the commit of one write after it, 10 s each, and
+    // as long again for frames that the game's time dropped. The uploads of a save, and what follows a write given up,
+    // always follow a look of their own.
+    static constexpr std::chrono::seconds kLookLasts{40};
 
     PlayCloudDataManager(CloudClient& client, bool googlePlay);
 
@@ -85,6 +89,9 @@ class PlayCloudDataManager : public Component {
         int commitResends = 0;
         // The times that it was given up for want of an answer.
         int unanswered = 0;
+        // When the read of the look that it follows began, on the boot clock; none for the writes of a merge or a
+        // delete-all, which follow none.
+        std::optional<std::chrono::nanoseconds> look;
     };
 
     void Awake() override;
@@ -102,7 +109,11 @@ class PlayCloudDataManager : public Component {
     void AdvanceQueue();
     void EndOperation();
     void Await(const Upload& upload);
+    // Whether a look begun then still counts, or the upload's, for one that follows none.
+    static bool Recent(std::optional<std::chrono::nanoseconds> look);
+    static bool LookHolds(const Upload& upload) { return !upload.look || Recent(upload.look); }
     void FailUnanswered();
+    void GiveUpForAnOldLook();
     void Drop(const Upload& upload);
     void OnLateCommit(const Upload& upload);
     void Landed(const Upload& upload);
@@ -216,9 +227,11 @@ class PlayCloudDataManager : public Component {
     // the texts of this device's writes of the default slot that were given up, which may have landed unheard.
     int cloudTimesSaved_ = 0;
     std::set<std::string> givenUp_;
-    // The seconds since the last look at the default slot, and whether the game has regained the focus since. A look
-    // is taken before a write sent again when the last one is old, or the player may have been away.
-    float sinceLook_ = 0.0f;
+    // When the last read of a slot began, and the last look at the default slot, on the boot clock; and whether the
+    // game has regained the focus since that look. A look is taken before a write sent again when the last one is old,
+    // or the player may have been away.
+    std::chrono::nanoseconds readBegan_{};
+    std::optional<std::chrono::nanoseconds> looked_;
     bool lookDue_ = false;
     bool looking_ = false;
     // Looks in a row whose read failed.

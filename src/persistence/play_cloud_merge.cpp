@@ -61,7 +61,7 @@ void PlayCloudDataManager::SaveLoadedData(const std::optional<std::string>& s) {
 void PlayCloudDataManager::ApplyDefaultSlot(const std::optional<std::string>& s) {
     log += "loadingDefaultSave-";
     loadingDefaultSave = false;
-    sinceLook_ = 0.0f;
+    looked_ = readBegan_;
     cloudTimesSaved_ = s ? CounterOf(*s) : 0;
 
     std::optional<DefaultSlot> slot;

@@ -62,21 +62,23 @@ void PlayCloudDataManager::AdvanceQueue() {
         if (!SignedIn()) return ManageAbortAuthentication();
         m_saveFileName = SlotName(!unreadable_.empty() ? *unreadable_.begin() : *compared_.begin());
         LoadFromCloud();
-    } else if (HasQueued() && (newSave_ || lookDue_ || sinceLook_ > kLookLasts)) {
+    } else if (HasQueued() && (newSave_ || lookDue_ || !Recent(looked_))) {
         Look();
     } else if (!savesToUpload.empty()) {
         log += "uploadSave-";
         auto upload = savesToUpload.extract(savesToUpload.begin());
-        Save(upload.key(), std::move(upload.mapped()));
+        SaveToCloud({.saveFile = upload.key(), .data = std::move(upload.mapped()), .look = looked_});
     } else if (!unansweredUploads_.empty()) {
         log += "uploadSave-";
-        SaveToCloud(std::move(unansweredUploads_.extract(unansweredUploads_.begin()).mapped()));
+        Upload upload = std::move(unansweredUploads_.extract(unansweredUploads_.begin()).mapped());
+        upload.look = looked_;
+        SaveToCloud(std::move(upload));
     } else if ((updateDefaultSave || defaultSlotAgain_) && unsent_.empty()) {
         log += "updateDefaultSave-";
         std::string text = updateDefaultSave ? DefaultSlotText(timesSaved, dataToUpload) : *defaultSlotAgain_;
         updateDefaultSave = false;
         defaultSlotAgain_.reset();
-        Save(kDefaultSlot, std::move(text));
+        SaveToCloud({.saveFile = kDefaultSlot, .data = std::move(text), .look = looked_});
     }
 }
 
@@ -102,6 +104,10 @@ void PlayCloudDataManager::Await(const Upload& upload) {
     unanswered_ = upload;
 }
 
+bool PlayCloudDataManager::Recent(std::optional<std::chrono::nanoseconds> look) {
+    return look && Application::Get().BootTime() - *look < kLookLasts;
+}
+
 // An answer that never comes must not hold back the writes after this one: the write ends, and should the answer come
 // late all the same, it ends nothing. A profile's write is sent again after what waits, up to three times, for the
 // default slot is about to vouch for it; one of the default slot is not, as a stale one only holds the other devices
@@ -120,6 +126,13 @@ void PlayCloudDataManager::FailUnanswered() {
     if (upload.unanswered++ == kMaxRetries) return Drop(upload);
     upload.commitResends = 0;
     unansweredUploads_.insert_or_assign(upload.saveFile, std::move(upload));
+}
+
+// The look that the write follows is no longer recent, and the write has not landed: it is given up as one that has
+// waited too long for an answer is, and what is sent next follows a new look.
+void PlayCloudDataManager::GiveUpForAnOldLook() {
+    log += "oldLook-";
+    FailUnanswered();
 }
 
 // A profile's newest text that did not reach its slot holds the default slot back until a later one does.
@@ -163,7 +176,7 @@ void PlayCloudDataManager::Look() {
 void PlayCloudDataManager::ApplyLook(const std::optional<std::string>& s) {
     looking_ = lookDue_ = false;
     lookRetries_ = 0;
-    sinceLook_ = 0.0f;
+    looked_ = readBegan_;
     const int cloudTimesSaved = s ? CounterOf(*s) : 0;
     log += fmt::format("looked:{}-", cloudTimesSaved);
     if (cloudTimesSaved == cloudTimesSaved_ || (s && givenUp_.contains(*s))) {

@@ -48,11 +48,18 @@ TimeOfDay LocalTime() {
 
 }  // namespace
 
+std::chrono::nanoseconds BootTime() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 Host DesktopHost(FileSystem& files, const std::string& application, const Environment& environment) {
     Host host{
         .files = files,
         .installFolder = TakePath(SDL_GetBasePath()),
         .localTime = LocalTime,
+        .bootClock = BootTime,
     };
     const std::optional<std::filesystem::path> standard = StandardDataFolder(environment);
     if (standard && MakeFolder(*standard / application)) {

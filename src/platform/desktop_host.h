@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -12,8 +13,11 @@ namespace zomilo {
 using Environment = std::function<const char*(const char*)>;
 inline const char* ThisProcess(const char* variable) { return std::getenv(variable); }
 
-// This computer: the user's standard data folder for that application, made if need be, and the local clock. Where no
-// such folder can be used, the game saves in the working folder, and says so in the log.
+// CLOCK_BOOTTIME: it goes on while the process is stopped and while the computer sleeps.
+std::chrono::nanoseconds BootTime();
+
+// This computer: the user's standard data folder for that application, made if need be, the local clock and the boot
+// clock. Where no such folder can be used, the game saves in the working folder, and says so in the log.
 Host DesktopHost(FileSystem& files, const std::string& application, const Environment& environment = ThisProcess);
 
 }  // namespace zomilo

@@ -46,9 +46,9 @@ void FolderCloud::Read(const Metadata& game, ReadAnswer answer) {
         [answer = std::move(answer)](const Found& found) { answer(found.first, found.second); });
 }
 
-void FolderCloud::Commit(const Metadata& game, std::string bytes, Answer answer) {
-    Ask([file = folder_ / game.name,
-         bytes = std::move(bytes)](FileSystem& files) { return files.WriteAtomically(file, bytes); },
+void FolderCloud::Commit(const Metadata& game, std::string bytes, std::function<bool()> wanted, Answer answer) {
+    Ask([file = folder_ / game.name, bytes = std::move(bytes),
+         wanted = std::move(wanted)](FileSystem& files) { return files.WriteAtomically(file, bytes, wanted); },
         std::move(answer));
 }
 

@@ -27,7 +27,7 @@ class FolderCloud : public Component, public CloudClient {
     bool IsAuthenticated() const override { return authenticated_; }
     void Open(std::string_view name, OpenAnswer answer) override;
     void Read(const Metadata& game, ReadAnswer answer) override;
-    void Commit(const Metadata& game, std::string bytes, Answer answer) override;
+    void Commit(const Metadata& game, std::string bytes, std::function<bool()> wanted, Answer answer) override;
     void UnlockAchievement(std::string_view id) override;
     void DeliverAnswers() override;
 

@@ -25,9 +25,9 @@ auto FolderStore::Ask(Work work, std::invoke_result_t<Work, FileSystem&> unanswe
     auto result = std::make_shared<Result>(unanswered);
     const int operation =
         worker_->Queue([work = std::move(work), result](FileSystem& files) { *result = work(files); });
-    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    const std::chrono::nanoseconds start = Application::Get().BootTime();
     const bool answered = worker_->Done(operation, kLongestWait - waited_);
-    waited_ += std::chrono::steady_clock::now() - start;
+    waited_ += Application::Get().BootTime() - start;
     if (answered) return std::move(*result);
     *reachable_ = false;
     LogError("The store's folder {} has kept the game waiting {} s: its files are out of reach until the next start",

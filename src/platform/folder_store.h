@@ -82,8 +82,8 @@ class FolderStore : public StoreClient {
     // Shared with the writes, so that one that the game has stopped waiting for does not land once the folder answers
     // again, unless its rename was under way: the game has made that save on the device instead.
     std::shared_ptr<std::atomic<bool>> reachable_ = std::make_shared<std::atomic<bool>>(true);
-    // How long the calls since the last RunCallbacks have waited for the folder.
-    std::chrono::steady_clock::duration waited_{};
+    // How long the calls since the last RunCallbacks have waited for the folder, on the boot clock.
+    std::chrono::nanoseconds waited_{};
     // The file whose size was asked for last, and what it held then, until it is read.
     std::pair<std::string, std::optional<std::string>> sized_;
     // Achievements that are set and not stored yet.

@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -80,11 +81,20 @@ bool FolderWorker::Done(int number) {
     return done_ >= number;
 }
 
+// A wait is timed by the clock that stands still while the computer sleeps, so it wakes now and then to read the boot
+// clock.
 bool FolderWorker::Done(int number, Duration limit) {
     if (pace_ == FolderPace::lockstep) return Done(number);
     if (!thread_) return number <= 0;
+    constexpr Duration kLookEvery = std::chrono::milliseconds(20);
+    const Application& application = Application::Get();
+    const Duration end = application.BootTime() + limit;
     std::unique_lock lock(thread_->mutex);
-    return thread_->changed.wait_for(lock, limit, [&] { return thread_->done >= number; });
+    for (Duration left = limit;; left = end - application.BootTime()) {
+        const Duration wait = std::clamp(left, Duration::zero(), kLookEvery);
+        if (thread_->changed.wait_for(lock, wait, [&] { return thread_->done >= number; })) return true;
+        if (left <= Duration::zero()) return false;
+    }
 }
 
 }  // namespace zomilo

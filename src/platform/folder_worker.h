@@ -27,7 +27,8 @@ enum class FolderPace {
 class FolderWorker {
   public:
     using Operation = std::function<void(FileSystem& files)>;
-    using Duration = std::chrono::steady_clock::duration;
+    // On the boot clock (engine/system/application.h).
+    using Duration = std::chrono::nanoseconds;
 
     FolderWorker(FileSystem& files, FolderPace pace) : files_(files), pace_(pace) {}
     ~FolderWorker();
@@ -40,7 +41,8 @@ class FolderWorker {
     int Queue(Operation operation);
     // Whether that operation and all before it are done. In lockstep they are done now.
     bool Done(int number);
-    // The same, but in real time it waits for them, `limit` at most.
+    // The same, but in real time it waits for them, `limit` at most on the boot clock: a computer that sleeps meanwhile
+    // uses it up.
     bool Done(int number, Duration limit);
 
   private:

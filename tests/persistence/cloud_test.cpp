@@ -45,10 +45,10 @@ class TroubledCloud final : public FolderCloud {
     void Read(const Metadata& game, ReadAnswer answer) override {
         Call([=, this] { FolderCloud::Read(game, answer); }, [=] { answer(false, std::nullopt); });
     }
-    void Commit(const Metadata& game, std::string bytes, Answer answer) override {
+    void Commit(const Metadata& game, std::string bytes, std::function<bool()> wanted, Answer answer) override {
         const Answer answered = trouble_.answerLost ? [](bool) {} : answer;
-        Call([=, this] { FolderCloud::Commit(game, bytes, answer); },
-             [=, this] { trouble_.answerLost ? FolderCloud::Commit(game, bytes, answered) : answer(false); });
+        Call([=, this] { FolderCloud::Commit(game, bytes, wanted, answer); },
+             [=, this] { trouble_.answerLost ? FolderCloud::Commit(game, bytes, wanted, answered) : answer(false); });
     }
 
     // A failure is answered as the folder answers, also at a close; a call that is held up answers only on a frame.

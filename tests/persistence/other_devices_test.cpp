@@ -150,7 +150,7 @@ TEST_P(LeftOpen, ADeviceLeftOpenUploadsNothingOverTheOthersPlay) {
     if (background) {
         tablet->SetFocus(true);
     } else {
-        tablet->Wait(PlayCloudDataManager::kLookLasts + 1);
+        tablet->Wait(61);
     }
     if (end == End::killedAsItLooksAtTheCloud) {
         tablet.Switch(3);

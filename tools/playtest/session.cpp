@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include "core/global_control.h"
+#include "platform/desktop_host.h"
 #include "runs/difficulty_gauge_controller.h"
 #include "runs/heart_controller.h"
 #include "shell/global_audio.h"
@@ -49,8 +50,13 @@ Session::Session(Options options)
       game_({.files = options.files ? *options.files : files_,
              .dataFolder = dataFolder_,
              .dataFolderIsFallback = options.dataIsFallback,
-             .installFolder = throwaway_.Path() / "game"},
+             .installFolder = throwaway_.Path() / "game",
+             .bootClock = [slept = slept_] { return BootTime() + std::chrono::nanoseconds(slept->load()); }},
             display_, options.game) {}
+
+void Session::Sleep(float seconds) {
+    *slept_ += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(seconds)).count();
+}
 
 void Session::Step(int frames) {
     for (int i = 0; i < frames; ++i) game_.Step();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +44,9 @@ class Session {
     // False if the time ran out first.
     [[nodiscard]] bool WaitFor(const std::function<bool()>& condition, float seconds = 60);
     static int FramesIn(float seconds) { return int(std::lround(seconds * Time::kFramesPerSecond)); }
+    // As the computer sleeps that long, or the process is stopped: the boot clock, which is the real one otherwise,
+    // goes on, and no frame runs. Any thread may call it.
+    void Sleep(float seconds);
 
     // ---- Scenes
 
@@ -105,6 +110,9 @@ class Session {
     Vec2 FromTopLeft(Vec2 pixel) const { return {pixel.x, float(display_.size.y) - pixel.y}; }
 
     int errorsBefore_ = LoggedErrors();
+    // What the boot clock is ahead of the real one, in nanoseconds. Shared with the clock, which a folder's thread may
+    // hold after the session's end.
+    std::shared_ptr<std::atomic<std::int64_t>> slept_ = std::make_shared<std::atomic<std::int64_t>>(0);
     TemporaryFolder throwaway_;
     std::filesystem::path dataFolder_;
     UnflushedFiles files_;

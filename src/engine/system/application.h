@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "engine/current.h"
@@ -11,6 +12,10 @@ struct TimeOfDay {
     int hour = 12;
     int minute = 0;
 };
+
+// The time on a clock that goes on while the process is stopped and while the computer sleeps, from a moment before the
+// game started. Any thread may read it, for as long as it holds a copy.
+using BootClock = std::function<std::chrono::nanoseconds()>;
 
 // What the engine needs of the machine, besides a display and a sound output.
 struct Host {
@@ -24,6 +29,10 @@ struct Host {
     std::filesystem::path installFolder;
     std::function<TimeOfDay()> localTime = [] { return TimeOfDay{}; };
     std::function<bool()> internetReachable = [] { return true; };
+    BootClock bootClock = [] {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+    };
 };
 
 class Application : public Current<Application> {
@@ -38,6 +47,9 @@ class Application : public Current<Application> {
     const std::filesystem::path& InstallFolder() const { return host_.installFolder; }
     TimeOfDay LocalTime() const { return host_.localTime(); }
     bool InternetReachable() const { return host_.internetReachable(); }
+    // What is measured on it counts the time that the game stood still, stopped or asleep.
+    std::chrono::nanoseconds BootTime() const { return host_.bootClock(); }
+    const BootClock& GetBootClock() const { return host_.bootClock; }
 
     // The game ends after this frame.
     void Quit() { quitting_ = true; }
