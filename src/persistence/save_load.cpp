@@ -217,7 +217,8 @@ void SaveLoad::DeleteAll() {
     for (SaveMedium* medium : media) {
         bool left = false;
         for (const std::string& name : AllFiles()) {
-            if ((medium->Exists(name) || !medium->Reachable()) && !medium->Remove(name)) {
+            // A file that is not there is removed at once, without a look-up first.
+            if (!medium->Remove(name)) {
                 LogError("Could not delete {}", name);
                 left = true;
             }

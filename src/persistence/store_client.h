@@ -49,7 +49,7 @@ class StoreClient {
     virtual void OnUserStatsReceived(Callback<UserStatsReceived> callback) = 0;
     virtual void OnUserAchievementStored(Callback<UserAchievementStored> callback) = 0;
 
-    // Remote storage. A write replaces the file whole or not at all.
+    // Remote storage. A write replaces the file whole or not at all; a delete of a file that is not there succeeds.
     //
     // Remote storage that stops answering, or whose look-up or read of a file fails for any reason but the file's
     // absence, is out of reach until the next start. Every call on its files then fails at once, FileExists too, which

@@ -86,10 +86,12 @@ bool Same(const std::optional<Document>& held, const Document& document) {
     return held && ToXml(*held) == ToXml(document);
 }
 
-// Gives the file that record, keeping what it held when that differs.
-bool Replace(SaveMedium& medium, const std::string& name, const Found& found, const Document& document) {
+// Gives the file that record, keeping what it held when that differs. A pointer file that reads holds no play, only the
+// counter and the profile that the other set's replace: it is not kept, which spares a slow share two writes a start.
+bool Replace(SaveMedium& medium, const std::string& name, const Found& found, const Document& document, bool pointer) {
     if (Same(found.document, document)) return true;
-    if (found.exists && !(found.bytes && medium.KeepOldOnce(name, *found.bytes))) return false;
+    const bool keep = found.exists && !(pointer && found.document);
+    if (keep && !(found.bytes && medium.KeepOldOnce(name, *found.bytes))) return false;
     return medium.Write(name, medium.Encode(document));
 }
 
@@ -212,7 +214,7 @@ bool StoreSaves::TakeIn() {
         bool copied = true;
         if (pointer && !remoteWhole) {
             copied = false;
-        } else if (!Replace(remote_, name, onRemote, *played)) {
+        } else if (!Replace(remote_, name, onRemote, *played, pointer)) {
             if (!remote_.Reachable()) return RemoteOutOfReach();
             LogError("Could not write the remote {}", name);
             remoteWhole = copied = false;
@@ -221,7 +223,7 @@ bool StoreSaves::TakeIn() {
         }
         if (pointer && !deviceWhole) {
             copied = false;
-        } else if (!Replace(device_, name, onDevice, *played)) {
+        } else if (!Replace(device_, name, onDevice, *played, pointer)) {
             LogError("Could not write this device's {}", name);
             deviceWhole = copied = false;
             uncopied_.insert(name);
@@ -328,7 +330,7 @@ bool StoreSaves::DeleteRemoteFilesLeft() {
     } else {
         if (!MarkDeleteAll()) return false;
         for (const std::string& name : names_) {
-            if ((remote_.Exists(name) || !remote_.Reachable()) && !remote_.Remove(name)) {
+            if (!remote_.Remove(name)) {
                 LogError("Could not delete the remote {}", name);
                 return false;
             }

@@ -55,6 +55,7 @@ void FolderStore::ShowOverlay(bool active) { Post(overlay_, active); }
 
 void FolderStore::RunCallbacks() {
     waited_ = {};
+    sized_ = {};
     for (const std::function<void()>& call : std::exchange(pending_, {})) call();
 }
 
@@ -67,22 +68,18 @@ void FolderStore::Failed(std::string_view name, int error) {
              folder_.string(), name, std::strerror(error));
 }
 
+// A folder tells whether a file is there by reading it, and its bytes are kept for the size and the read that follow:
+// one call of the folder for each file that the game looks up or reads, and the size and the bytes of the version
+// found.
 bool FolderStore::FileExists(std::string_view name) {
-    // What the system said of a look-up that found nothing; 0 when it found the file.
-    const int failure = Ask(
-        [file = folder_ / name](FileSystem& files) {
-            errno = 0;
-            return files.Exists(file) ? 0 : errno != 0 ? errno : ENOENT;
-        },
-        ETIMEDOUT);
-    Failed(name, failure);
-    return failure == 0;
+    const auto [bytes, failure] = Read(name, true);
+    if (failure != 0) return false;
+    sized_ = {std::string(name), bytes};
+    return true;
 }
 
-// A folder tells a file's size by reading it, and its bytes are kept for the read that follows: one read of the folder
-// for each file that the game reads, and the size and the bytes of the same version.
 std::size_t FolderStore::GetFileSize(std::string_view name) {
-    sized_ = {std::string(name), Read(name)};
+    if (sized_.first != name) sized_ = {std::string(name), Read(name).first};
     return sized_.second.value_or("").size();
 }
 
@@ -90,20 +87,22 @@ std::optional<std::string> FolderStore::FileRead(std::string_view name, std::siz
     if (auto [sizedName, bytes] = std::exchange(sized_, {}); sizedName == name && bytes && bytes->size() == size) {
         return bytes;
     }
-    std::optional<std::string> bytes = Read(name);
+    std::optional<std::string> bytes = Read(name).first;
     return bytes && bytes->size() == size ? bytes : std::nullopt;
 }
 
-std::optional<std::string> FolderStore::Read(std::string_view name) {
+std::pair<std::optional<std::string>, int> FolderStore::Read(std::string_view name, bool lookUp) {
     auto [bytes, failure] = Ask(
-        [file = folder_ / name](FileSystem& files) {
+        [file = folder_ / name, lookUp](FileSystem& files) {
             errno = 0;
             std::optional<std::string> read = files.Read(file);
-            return std::pair(read, read ? 0 : errno);
+            if (read || errno != 0 || !lookUp) return std::pair(read, read ? 0 : errno);
+            // What is there but does not read, as what is no regular file or one too big, is there all the same.
+            return std::pair(read, files.Exists(file) ? 0 : errno != 0 ? errno : ENOENT);
         },
-        std::pair(std::optional<std::string>(), 0));
+        std::pair(std::optional<std::string>(), ETIMEDOUT));
     Failed(name, failure);
-    return bytes;
+    return {std::move(bytes), failure};
 }
 
 bool FolderStore::FileWrite(std::string_view name, std::string_view bytes) {

@@ -64,7 +64,9 @@ class FolderStore : public StoreClient {
     template <class Work>
     auto Ask(Work work, std::invoke_result_t<Work, FileSystem&> unanswered);
 
-    std::optional<std::string> Read(std::string_view name);
+    // The file's bytes, or none, and what the system said of a read that failed, ETIMEDOUT once the folder is out of
+    // reach. A look-up tells 0 of a file that is there but does not read.
+    std::pair<std::optional<std::string>, int> Read(std::string_view name, bool lookUp = false);
     void Failed(std::string_view name, int error);
     bool HasAchievement(std::string_view name);
 
@@ -84,7 +86,8 @@ class FolderStore : public StoreClient {
     std::shared_ptr<std::atomic<bool>> reachable_ = std::make_shared<std::atomic<bool>>(true);
     // How long the calls since the last RunCallbacks have waited for the folder, on the boot clock.
     std::chrono::nanoseconds waited_{};
-    // The file whose size was asked for last, and what it held then, until it is read.
+    // The file that was looked up or whose size was asked for last, and what it held then, until it is read or the
+    // frame ends.
     std::pair<std::string, std::optional<std::string>> sized_;
     // Achievements that are set and not stored yet.
     std::set<std::string, std::less<>> unstored_;

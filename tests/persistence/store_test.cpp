@@ -382,9 +382,10 @@ TEST_F(Store, PlayWithoutTheClientIsThePlayersOnceItIsBack) {
         EXPECT_EQ(globalControl->unlockedMinigames.size(), 12u);
         EXPECT_EQ(globalControl->timesSaved, timesSaved);
     }
-    // The remote files that it replaced are kept, once; the device keeps its own.
+    // The remote profiles that it replaced are kept, once, but not the pointer file, which holds no play; the device
+    // keeps its own.
     EXPECT_EQ(RemoteJackpots(folder.Path() / "save1.xml.old1"), 5);
-    EXPECT_TRUE(exists(folder.Path() / "defaultSave.xml.old1"));
+    EXPECT_FALSE(exists(folder.Path() / "defaultSave.xml.old1"));
     EXPECT_FALSE(exists(folder.Path() / "save1.xml.old2"));
     EXPECT_EQ(JackpotsIn(device.SaveFile(1)), 5);
     EXPECT_FALSE(exists(device.SaveFile("save1.xml.old1")));
@@ -1302,30 +1303,25 @@ INSTANTIATE_TEST_SUITE_P(ReadOnlyOrFull, ARefusingFolder, testing::Values(EACCES
                                                           : "full";
                          });
 
-// A store folder whose reads of one profile fail with an I/O error, or its look-ups, as a share with a bad block or a
-// dropped connection. The unreadable file is no damaged one, nor one that is gone: remote storage is out of reach for
-// that start, and the log says why. The device's own set is played, its counter going on from its own, so that the
-// other computer's long session, which reached remote storage, is played at the next starts of both computers and of a
-// new one, and what this one played meanwhile is kept beside it.
-class ARemoteFileThatFailsToRead : public Store, public testing::WithParamInterface<bool> {};
+// A store folder whose reads of one profile fail with an I/O error, as a share with a bad block or a dropped
+// connection; the folder looks a file up by reading it. The unreadable file is no damaged one, nor one that is gone:
+// remote storage is out of reach for that start, and the log says why. The device's own set is played, its counter
+// going on from its own, so that the other computer's long session, which reached remote storage, is played at the next
+// starts of both computers and of a new one, and what this one played meanwhile is kept beside it.
+using ARemoteFileThatFailsToRead = Store;
 
-// Fails the reads, or the look-ups, of one file with an I/O error.
+// Fails the reads of one file with an I/O error.
 class FailingFile final : public FileSystem {
   public:
     std::filesystem::path failing;
-    bool lookUps = false;
 
-    bool Exists(const Path& path) override {
-        if (lookUps && path == failing) return errno = EIO, false;
-        return FileSystem::Exists(path);
-    }
     std::optional<std::string> Read(const Path& file) override {
-        if (!lookUps && file == failing) return errno = EIO, std::nullopt;
+        if (file == failing) return errno = EIO, std::nullopt;
         return FileSystem::Read(file);
     }
 };
 
-TEST_P(ARemoteFileThatFailsToRead, PutsRemoteStorageOutOfReachAndLosesNoSession) {
+TEST_F(ARemoteFileThatFailsToRead, PutsRemoteStorageOutOfReachAndLosesNoSession) {
     PlayThroughTheIntro(Start(device, true));
     device->Close();
     const int before = globalControl->jackpots;
@@ -1341,7 +1337,6 @@ TEST_P(ARemoteFileThatFailsToRead, PutsRemoteStorageOutOfReachAndLosesNoSession)
 
     FailingFile files;
     files.failing = folder.Path() / "save1.xml";
-    files.lookUps = GetParam();
     device.files = &files;
     Session& session = Start(device, true);
     EXPECT_EQ(log.Count(fmt::format("The store's folder {} could not read save1.xml: {}", folder.Path().string(),
@@ -1364,12 +1359,10 @@ TEST_P(ARemoteFileThatFailsToRead, PutsRemoteStorageOutOfReachAndLosesNoSession)
     EXPECT_EQ(JackpotsIn(device.SaveFile("save1.xml.old1")), 11);
 }
 
-INSTANTIATE_TEST_SUITE_P(ReadsOrLookUps, ARemoteFileThatFailsToRead, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "lookUps" : "reads"; });
-
 // A start and a save make only the calls of the store's folder that their rules need, each of which a slow share
-// answers: a remote file that is read is looked up once and read once, one that the look-up does not find is not read,
-// and the delete-all mark, which is not there, is looked for once by the take-in and once by the look before each save.
+// answers: the folder looks a remote file up by reading it, once a look, and keeps what it read for the game's read
+// that follows; and the delete-all mark, which is not there, is looked for once by the take-in and once by the look
+// before each save.
 TEST_F(Store, TheStartAndASaveCallTheStoresFolderOnlyAsTheirRulesNeed) {
     CountedCalls files;
     device.files = &files;
@@ -1379,18 +1372,18 @@ TEST_F(Store, TheStartAndASaveCallTheStoresFolderOnlyAsTheirRulesNeed) {
     files.counted = folder.Path();
     device.Start();
     // Besides the take-in, the start loads the pointer file and the profile, and then saves the pointer file.
-    EXPECT_EQ(files.On("save2.xml"), (Calls{.lookUps = 2, .reads = 2}));
-    EXPECT_EQ(files.On("save5.xml"), (Calls{.lookUps = 1}));
-    EXPECT_EQ(files.On("deleteAll"), (Calls{.lookUps = 2}));
-    EXPECT_EQ(files.On("defaultSave.xml"), (Calls{.lookUps = 3, .reads = 3, .writes = 2}));
+    EXPECT_EQ(files.On("save2.xml"), (Calls{.reads = 2}));
+    EXPECT_EQ(files.On("save5.xml"), (Calls{.reads = 1}));
+    EXPECT_EQ(files.On("deleteAll"), (Calls{.reads = 2}));
+    EXPECT_EQ(files.On("defaultSave.xml"), (Calls{.reads = 3, .writes = 2}));
 
     files.calls.clear();
     globalControl->jackpots = 21;
     globalControl->SaveData();
     // The look at the pointer file and the mark, the two writes, and the read that the cloud's upload makes.
-    EXPECT_EQ(files.On("defaultSave.xml"), (Calls{.lookUps = 1, .reads = 1, .writes = 2}));
-    EXPECT_EQ(files.On("deleteAll"), (Calls{.lookUps = 1}));
-    EXPECT_EQ(files.On("save2.xml"), (Calls{.lookUps = 1, .reads = 1, .writes = 2}));
+    EXPECT_EQ(files.On("defaultSave.xml"), (Calls{.reads = 1, .writes = 2}));
+    EXPECT_EQ(files.On("deleteAll"), (Calls{.reads = 1}));
+    EXPECT_EQ(files.On("save2.xml"), (Calls{.reads = 1, .writes = 2}));
     EXPECT_EQ(files.calls.size(), 3u);
 }
 
